@@ -1,0 +1,187 @@
+#include "util/Numbers.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "ui/RunTimeError.h"
+#include "util/Text.h"
+
+namespace mk {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Decimal digits and exponent of a value rounded to 15 significant digits: value = 0.d1d2..d15 x 10^exp.
+struct Decimal {
+    bool negative = false;
+    std::string digits; // 15 digits, the first non-zero unless the value is zero
+    int exponent = 0;
+};
+
+Decimal toDecimal(double value) {
+    Decimal d;
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    const char* p = buffer;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; *p && *p != 'e'; ++p)
+        if (isDigit(*p))
+            d.digits.push_back(*p);
+    d.exponent = std::atoi(p + 1) + 1;
+    if (d.digits.find_first_not_of('0') == std::string::npos)
+        d.negative = false;
+    return d;
+}
+
+// The value with the given number of decimals, halves away from zero, as "-12.340".
+std::string fixed(double value, int decimals) {
+    Decimal d = toDecimal(value);
+    // Digits of the integer part and the decimals, all as one digit string with a point position.
+    const int keep = d.exponent + decimals; // significant digits kept
+    std::string digits;
+    int pointAt = d.exponent; // number of digits before the point
+    if (keep <= 0) {
+        // Every significant digit lies below the last decimal kept.
+        const bool roundUp = keep == 0 && d.digits[0] >= '5';
+        digits = roundUp ? "1" : "0";
+        pointAt = roundUp ? 1 - decimals : 1;
+    } else {
+        digits = d.digits.substr(0, static_cast<std::size_t>(std::min(keep, 15)));
+        digits.resize(static_cast<std::size_t>(keep), '0');
+        if (keep < 15 && d.digits[static_cast<std::size_t>(keep)] >= '5') {
+            int i = keep - 1;
+            while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9')
+                digits[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) {
+                ++digits[static_cast<std::size_t>(i)];
+            } else {
+                digits.insert(digits.begin(), '1');
+                ++pointAt;
+            }
+        }
+    }
+    std::string integer, fraction;
+    if (pointAt <= 0) {
+        integer = "0";
+        fraction = std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+    } else {
+        integer = digits.substr(0, static_cast<std::size_t>(pointAt));
+        fraction = digits.substr(static_cast<std::size_t>(pointAt));
+    }
+    fraction.resize(static_cast<std::size_t>(decimals), '0');
+    std::string result = integer + (decimals > 0 ? "." + fraction : "");
+    bool zero = result.find_first_not_of("0.") == std::string::npos;
+    return (d.negative && !zero ? "-" : "") + result;
+}
+
+} // namespace
+
+std::optional<double> TryVal(const std::string& text) {
+    std::string t = TrimSpaces(text);
+    if (t.empty())
+        return std::nullopt;
+    std::size_t i = 0;
+    bool negative = false;
+    if (t[i] == '+' || t[i] == '-')
+        negative = t[i++] == '-';
+    // Only plain decimal notation with an optional exponent: no hex, no inf, no nan.
+    std::size_t j = i;
+    bool digits = false;
+    while (j < t.size() && isDigit(t[j]))
+        ++j, digits = true;
+    if (j < t.size() && t[j] == '.')
+        for (++j; j < t.size() && isDigit(t[j]); ++j)
+            digits = true;
+    if (!digits)
+        return std::nullopt;
+    if (j < t.size() && (t[j] == 'e' || t[j] == 'E')) {
+        std::size_t k = j + 1;
+        if (k < t.size() && (t[k] == '+' || t[k] == '-'))
+            ++k;
+        if (k == t.size() || !isDigit(t[k]))
+            return std::nullopt;
+        while (k < t.size() && isDigit(t[k]))
+            ++k;
+        j = k;
+    }
+    if (j != t.size())
+        return std::nullopt;
+    double value = 0;
+    const char* begin = t.data() + i;
+    auto [end, error] = std::from_chars(begin, t.data() + t.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return std::nullopt;
+    if (error != std::errc() || end != t.data() + t.size())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+double Val(const std::string& text) {
+    auto value = TryVal(text);
+    if (!value)
+        throw RunTimeError("Type mismatch");
+    return *value;
+}
+
+std::string NumText(double value) {
+    if (value == 0)
+        return "0";
+    Decimal d = toDecimal(value);
+    std::string digits = d.digits;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string result;
+    const int length = static_cast<int>(digits.size());
+    if (d.exponent > 15 || d.exponent < -14) {
+        // Scientific form, as the run time writes very large and very small values.
+        result = digits.substr(0, 1);
+        if (length > 1)
+            result += "." + digits.substr(1);
+        int e = d.exponent - 1;
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+        result += buffer;
+    } else if (d.exponent <= 0) {
+        result = "0." + std::string(static_cast<std::size_t>(-d.exponent), '0') + digits;
+    } else if (d.exponent >= length) {
+        result = digits + std::string(static_cast<std::size_t>(d.exponent - length), '0');
+    } else {
+        result = digits.substr(0, static_cast<std::size_t>(d.exponent)) + "." +
+                 digits.substr(static_cast<std::size_t>(d.exponent));
+    }
+    return (d.negative ? "-" : "") + result;
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+std::string Format(double value, const std::string& pattern) {
+    const auto point = pattern.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(pattern.size() - point - 1);
+    std::string result = fixed(value, decimals);
+    if (!pattern.empty() && pattern[0] == '.') {
+        // No digit before the point when the integer part is zero.
+        const bool negative = result[0] == '-';
+        const std::string body = negative ? result.substr(1) : result;
+        if (body.rfind("0.", 0) == 0)
+            result = (negative ? "-" : "") + body.substr(1);
+    }
+    return result;
+}
+
+std::string FormatText(const std::string& text, const std::string& pattern) {
+    if (pattern == "m/yyyy") {
+        const auto first = text.find('/');
+        const auto second = first == std::string::npos ? first : text.find('/', first + 1);
+        if (second == std::string::npos)
+            return text;
+        return text.substr(0, first) + "/" + text.substr(second + 1);
+    }
+    auto value = TryVal(text);
+    return value ? Format(*value, pattern) : text;
+}
+
+} // namespace mk

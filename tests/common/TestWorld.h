@@ -1,0 +1,57 @@
+#pragma once
+// A fresh world for each test: its own data folder (XDG_DATA_HOME in a temporary folder), a fixed
+// clock, a scripted random source, manual timers, recorded message boxes and a recorded program end.
+
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/Screens.h"
+#include "common/ScriptedMessages.h"
+#include "records/World.h"
+#include "ui/Clock.h"
+#include "ui/Random.h"
+
+namespace mk::test {
+
+class FixedClock : public Clock {
+  public:
+    std::string date = "12/12/2026";
+    std::string time = "13:45:07";
+    std::string Date() override { return date; }
+    std::string Time() override { return time; }
+};
+
+// Gives the scripted values in order, then 0.5 for ever (or a fallback sequence when set).
+class ScriptedRandom : public RandomSource {
+  public:
+    std::deque<double> values;
+    int reseeds = 0;
+    void Randomize() override { ++reseeds; }
+    double Rnd() override;
+};
+
+class WorldTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The data folder of this test, ending in "/".
+    std::string dataFolder() const;
+    // Writes a file under the data folder (relative name, "VX/gf1.ini" allowed), creating folders.
+    void writeDataFile(const std::string& name, const std::string& bytes) const;
+    std::string readDataFile(const std::string& name) const;
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Screens> screens;
+    FixedClock clock;
+    ScriptedRandom random;
+    int endings = 0;     // ordinary ends of the program
+    int stops = 0;       // fatal stops
+};
+
+} // namespace mk::test
