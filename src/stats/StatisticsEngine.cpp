@@ -1,10 +1,8 @@
 #include "stats/StatisticsEngine.h"
 
-// Being built: the statistics engine. Until it lands these leave the tables as they are.
+// Being built: the statistics fold and the ranking of the players.
 namespace mk {
 
 void UpdateStatistics(World&, const std::string&) {}
-void RankGamesByTotal(RecordStore&) {}
-void DeleteGameRecordsOfPlayers(RecordStore&) {}
 
 } // namespace mk
