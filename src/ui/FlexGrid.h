@@ -1,0 +1,73 @@
+#pragma once
+// A grid of text cells with fixed heading rows and columns, a current cell and a selected range, in
+// the manner the screens' score sheets, statistics and record lists need. The selection is the range
+// between the current cell (Row, Col) and the selection end (RowSel, ColSel). SelectionEvent fires
+// whenever that range really changes, whether the user clicked or dragged or the code moved it; a
+// change made by a handler of that same event does not fire it again.
+
+#include <QTableView>
+#include <string>
+
+namespace mk {
+
+class FlexGridModel;
+
+class FlexGrid : public QTableView {
+    Q_OBJECT
+  public:
+    FlexGrid(QWidget* parent, const QString& name);
+
+    int Rows() const;
+    void SetRows(int rows);
+    int Cols() const;
+    void SetCols(int cols);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int rows);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int cols);
+
+    // Cell text as code-page bytes; a cell outside the grid is a run-time error.
+    const std::string& TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const std::string& text);
+
+    // Setting Row or Col also moves the selection end there (the range collapses to the cell).
+    int Row() const { return row_; }
+    void SetRow(int row);
+    int Col() const { return col_; }
+    void SetCol(int col);
+    int RowSel() const { return rowSel_; }
+    void SetRowSel(int row);
+    int ColSel() const { return colSel_; }
+    void SetColSel(int col);
+
+    // Column widths in twips.
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+
+    // Where a cell is drawn, in the viewport's coordinates.
+    QRect CellRect(int row, int col) const;
+
+  signals:
+    void SelectionEvent();
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void select(int row, int col, int rowSel, int colSel);
+    void checkRow(int row) const;
+    void checkCol(int col) const;
+    void clampSelection();
+
+    FlexGridModel* model_;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
+    bool notifying_ = false;
+};
+
+} // namespace mk
