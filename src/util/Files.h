@@ -1,6 +1,9 @@
 #pragma once
-// Whole-file text reading and writing, existence, deletion and folder making. Paths use "/"; texts are
-// code-page bytes. Writes go through a temporary file and a rename, so a file is never left torn.
+// Whole-file text reading and writing, existence, deletion and folder making. Paths are file-system
+// text with "/" between folders; file contents are code-page bytes. A replacing write goes through a
+// temporary file and a rename, so a crash, a kill or a full disk leaves the previous file whole. Every
+// file written and every folder made is private to the user (0600 / 0700): the data files hold
+// passwords.
 
 #include <span>
 #include <string>
@@ -8,27 +11,32 @@
 namespace mk {
 
 // Writes the text and CR LF, replacing the file (append false) or adding to its end. A missing folder
-// is made and the write tried once more; a missing removable disk shows
-// "You don't have a disk in the disk drive!!" (title "Error"). Other failures: false, no message.
+// is made and the write tried once more. A path under the removable-media folder while that folder is
+// missing shows "You don't have a disk in the disk drive!!" (title "Error") and gives false; the
+// folder is never made. Other failures: false, no message.
 bool WriteTextFile(const std::string& path, const std::string& text, bool append);
 
-// The whole file into text; false and an empty text when it cannot be read. No message.
+// The whole file into text; false and an empty text when it cannot be read (a missing file, a folder,
+// anything but a regular file). No message.
 bool ReadTextFile(const std::string& path, std::string& text);
 
 // Whether the file can be opened for reading.
 bool FileExists(const std::string& path);
 
-// Whether the path names something (a file that exists, readable or not).
+// Whether the path names something (a file that exists, readable or not, or a dangling link).
 bool PathExists(const std::string& path);
 
+// Deletes the file; false when it cannot (a missing file included). No message.
 bool DeleteFile(const std::string& path);
 
-// Cuts a path at its last "/" into its folder, its folder prefixes (shortest first, into the slots
-// from the first) and its file name. False when the path has no "/".
+// Cuts a path at its last "/" into its folder (up to and including that "/"), its folder prefixes
+// (shortest first, into the slots from the first, as many as there are slots) and its file name.
+// False, with nothing changed, when the path has no "/".
 bool SplitPath(const std::string& path, std::string& folder, std::span<std::string> prefixes,
                std::string& fileName);
 
-// Creates every missing folder on the way to the path's folder (private to the user: 0700). True.
+// Creates every missing folder on the way to the path's folder (0700), passing over any that cannot
+// be made; never the removable-media folder. Always true.
 bool MakeFolderPath(const std::string& path);
 
 } // namespace mk

@@ -11,7 +11,9 @@
 namespace mk {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Decimal digits and exponent of a value rounded to 15 significant digits: value = 0.d1d2..d15 x 10^exp.
 struct Decimal {
@@ -21,6 +23,9 @@ struct Decimal {
 };
 
 Decimal toDecimal(double value) {
+    // An infinite or undefined value comes only from a division by zero, which the run time refuses.
+    if (!std::isfinite(value))
+        throw RunTimeError("Overflow");
     Decimal d;
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.14e", value);
@@ -77,6 +82,41 @@ std::string fixed(double value, int decimals) {
     std::string result = integer + (decimals > 0 ? "." + fraction : "");
     bool zero = result.find_first_not_of("0.") == std::string::npos;
     return (d.negative && !zero ? "-" : "") + result;
+}
+
+struct Date {
+    int month, day, year;
+};
+
+// A whole number of one to four digits, nothing else.
+std::optional<int> datePart(const std::string& text) {
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// A stored "m/d/yyyy" that names a real day ("0/0/0000", the mark of no date, does not).
+std::optional<Date> readDate(const std::string& text) {
+    const auto first = text.find('/');
+    const auto second = first == std::string::npos ? first : text.find('/', first + 1);
+    if (second == std::string::npos)
+        return std::nullopt;
+    const auto month = datePart(text.substr(0, first));
+    const auto day = datePart(text.substr(first + 1, second - first - 1));
+    const auto year = datePart(text.substr(second + 1));
+    if (!month || !day || !year || *month < 1 || *month > 12 || *year < 100)
+        return std::nullopt;
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (*day < 1 || *day > days[*month - 1])
+        return std::nullopt;
+    return Date{*month, *day, *year};
 }
 
 } // namespace
@@ -156,7 +196,9 @@ std::string NumText(double value) {
     return (d.negative ? "-" : "") + result;
 }
 
-std::string IntText(long long value) { return std::to_string(value); }
+std::string IntText(long long value) {
+    return std::to_string(value);
+}
 
 std::string Format(double value, const std::string& pattern) {
     const auto point = pattern.find('.');
@@ -174,11 +216,8 @@ std::string Format(double value, const std::string& pattern) {
 
 std::string FormatText(const std::string& text, const std::string& pattern) {
     if (pattern == "m/yyyy") {
-        const auto first = text.find('/');
-        const auto second = first == std::string::npos ? first : text.find('/', first + 1);
-        if (second == std::string::npos)
-            return text;
-        return text.substr(0, first) + "/" + text.substr(second + 1);
+        const auto date = readDate(text);
+        return date ? std::to_string(date->month) + "/" + std::to_string(date->year) : text;
     }
     auto value = TryVal(text);
     return value ? Format(*value, pattern) : text;

@@ -15,18 +15,21 @@ double Val(const std::string& text);
 std::optional<double> TryVal(const std::string& text);
 
 // A computed value as stored: up to 15 significant digits, no trailing zeros, no leading blank
-// ("7", "2.5", "-0.125", "33.3333333333333").
+// ("7", "2.5", "-0.125", "33.3333333333333"). An infinite or undefined value is a run-time error
+// ("Overflow"), as the division that made it would have been.
 std::string NumText(double value);
 
 // A whole number as text ("17").
 std::string IntText(long long value);
 
 // A value shown through a display pattern: "#0.000", "0.000", "0.00", "0.0", "0", ".000".
-// Halves go away from zero; ".000" shows no digit before the point below 1 (".750").
+// Halves go away from zero; ".000" shows no digit before the point below 1 (".750"). An infinite or
+// undefined value is a run-time error ("Overflow").
 std::string Format(double value, const std::string& pattern);
 
 // A stored text shown through a pattern: a number pattern formats a numeric text, "m/yyyy" shows a
-// "m/d/yyyy" date as month and year; any other text is shown unchanged.
+// "m/d/yyyy" date as month and year ("3/2026"); any other text, "0/0/0000" (no date) included, is
+// shown unchanged.
 std::string FormatText(const std::string& text, const std::string& pattern);
 
 } // namespace mk

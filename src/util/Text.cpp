@@ -1,12 +1,28 @@
 #include "util/Text.h"
 
-namespace mk {
+#include "ui/RunTimeError.h"
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+namespace mk {
+namespace {
+
+// More line breaks than a text can hold is the run time's string-space error, not a wrapped count.
+constexpr double MostNewLines = 1 << 29;
+
+} // namespace
+
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
 
 std::string NewLines(double n) {
+    if (!(n >= 1))
+        return {};
+    if (n > MostNewLines)
+        throw RunTimeError("Out of string space");
+    const auto count = static_cast<std::size_t>(n);
     std::string lines;
-    for (int i = 1; i <= n; ++i)
+    lines.reserve(count * CrLf.size());
+    for (std::size_t i = 0; i < count; ++i)
         lines += CrLf;
     return lines;
 }

@@ -15,7 +15,8 @@ bool IsBlank(const std::string& text);
 std::string NewLines(double n);
 
 // The next word of the text from position; advances position past the delimiter.
-// False (word empty, position unchanged) once position is past the end of the text.
+// False (word empty, position unchanged) once position is past the end of the text. An empty delimiter
+// is found nowhere, so the word runs to the end (it would otherwise never advance the position).
 bool GetWord(const std::string& text, const std::string& delimiter, int& position, std::string& word);
 
 // Every delimited word of the text into words from its first slot; count = words found. Words beyond

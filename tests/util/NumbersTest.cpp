@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "ui/RunTimeError.h"
 #include "util/Numbers.h"
@@ -19,8 +20,14 @@ TEST(NumbersTest, NumTextWritesFifteenSignificantDigitsWithoutTrailingZeros) {
     struct Case {
         double value;
         const char* text;
-    } cases[] = {{7, "7"},           {7.0, "7"},      {2.5, "2.5"},      {-0.125, "-0.125"},
-                 {100.0 / 3, "33.3333333333333"}, {0.1 + 0.2, "0.3"}, {0, "0"}, {1234567, "1234567"},
+    } cases[] = {{7, "7"},
+                 {7.0, "7"},
+                 {2.5, "2.5"},
+                 {-0.125, "-0.125"},
+                 {100.0 / 3, "33.3333333333333"},
+                 {0.1 + 0.2, "0.3"},
+                 {0, "0"},
+                 {1234567, "1234567"},
                  {2.0 / 3, "0.666666666666667"}};
     for (const auto& c : cases)
         EXPECT_EQ(NumText(c.value), c.text) << c.value;
@@ -31,19 +38,73 @@ TEST(NumbersTest, FormatRoundsHalvesAwayFromZero) {
         double value;
         const char* pattern;
         const char* text;
-    } cases[] = {{2.675, "0.00", "2.68"},   {-2.675, "0.00", "-2.68"}, {0.75, ".000", ".750"},
-                 {0.75, "0.000", "0.750"},  {12.3456, "#0.000", "12.346"}, {9.95, "0.0", "10.0"},
-                 {0.5, "0", "1"},           {-0.5, "0", "-1"},          {0.0004, "0.000", "0.000"},
-                 {0.0005, "0.000", "0.001"}, {1.5, ".000", "1.500"},    {10.0, "0.0", "10.0"},
-                 {99.99, "0.0", "100.0"},   {0.04, "0", "0"}};
+    } cases[] = {{2.675, "0.00", "2.68"},
+                 {-2.675, "0.00", "-2.68"},
+                 {0.75, ".000", ".750"},
+                 {0.75, "0.000", "0.750"},
+                 {12.3456, "#0.000", "12.346"},
+                 {9.95, "0.0", "10.0"},
+                 {0.5, "0", "1"},
+                 {-0.5, "0", "-1"},
+                 {0.0004, "0.000", "0.000"},
+                 {0.0005, "0.000", "0.001"},
+                 {1.5, ".000", "1.500"},
+                 {10.0, "0.0", "10.0"},
+                 {99.99, "0.0", "100.0"},
+                 {0.04, "0", "0"}};
     for (const auto& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
 TEST(NumbersTest, FormatTextShowsDatesAsMonthAndYearAndLeavesOtherTextAlone) {
-    EXPECT_EQ(FormatText("3/14/2026", "m/yyyy"), "3/2026");
-    EXPECT_EQ(FormatText("n/a", "0.00"), "n/a");
-    EXPECT_EQ(FormatText("3.14159", "0.00"), "3.14");
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* shown;
+    } cases[] = {
+        {"3/14/2026", "m/yyyy", "3/2026"},
+        {"03/01/2026", "m/yyyy", "3/2026"},
+        {"12/31/1999", "m/yyyy", "12/1999"},
+        {"2/29/2024", "m/yyyy", "2/2024"},
+        {"0/0/0000", "m/yyyy", "0/0/0000"}, // the mark of no date is no date
+        {"2/29/2023", "m/yyyy", "2/29/2023"},
+        {"13/1/2026", "m/yyyy", "13/1/2026"},
+        {"n/a", "m/yyyy", "n/a"},
+        {"1/2", "m/yyyy", "1/2"},
+        {"1/x/2026", "m/yyyy", "1/x/2026"},
+        {"n/a", "0.00", "n/a"},
+        {"3.14159", "0.00", "3.14"},
+        {" 7 ", "0.0", "7.0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatText(c.text, c.pattern), c.shown) << c.text << " " << c.pattern;
+}
+
+TEST(NumbersTest, ValueFromADivisionByZeroIsARunTimeErrorNotAText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double value : {inf, -inf, nan}) {
+        EXPECT_THROW(NumText(value), RunTimeError);
+        EXPECT_THROW(Format(value, "0.00"), RunTimeError);
+    }
+}
+
+TEST(NumbersTest, NumTextAndValRoundTripStoredValues) {
+    for (double value : {0.0, 1.0, -1.0, 0.5, 104.0, 9999999.0, 187.333333333333, 1e-5, 123456789012345.0})
+        EXPECT_EQ(Val(NumText(value)), value) << value;
+    EXPECT_EQ(NumText(-0.0), "0");
+    EXPECT_EQ(NumText(1e15), "1E+15");
+    EXPECT_EQ(NumText(1e-320).substr(0, 2), "9.");
+}
+
+TEST(NumbersTest, ValAcceptsTheOtherDecimalSpellings) {
+    EXPECT_EQ(Val("5."), 5);
+    EXPECT_EQ(Val("+3"), 3);
+    EXPECT_EQ(Val("-0"), 0);
+    EXPECT_EQ(Val("2.5e-1"), 0.25);
+    EXPECT_FALSE(TryVal("1e"));
+    EXPECT_FALSE(TryVal("1e400"));
+    EXPECT_FALSE(TryVal("+-5"));
 }
 
 } // namespace
