@@ -9,8 +9,9 @@ namespace mk {
 void InitShadowRecord(RecordStore& store);
 
 // Writes the shadow record, shifted, to ShadowFilePath. A character that cannot be shifted stops the
-// program with "Unable to save KVRoll settings!".
-void SaveShadowRecord(RecordStore& store);
+// program with "Unable to save KVRoll settings!". False when the file could not be written (nothing
+// is shown but WriteTextFile's own message), so that no older file is sent in its place.
+bool SaveShadowRecord(RecordStore& store);
 
 // Decodes ShadowText and deals its fields into the shadow record. True exactly when the last field
 // completed a roll. A text that is not a shadow record (more than 36 rolls, a byte that cannot be
