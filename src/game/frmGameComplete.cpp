@@ -1,0 +1,82 @@
+#include "game/frmGameComplete.h"
+
+#include <cctype>
+
+#include "app/Screens.h"
+#include "game/frmGameboard.h"
+#include "ui/CodePage.h"
+#include "ui/Look.h"
+#include "ui/ProgramEnd.h"
+
+namespace mk {
+namespace {
+
+std::string Capitals(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// What each choice asks of the gameboard, in list order.
+struct Choice {
+    int playAgain;
+    int sameType;
+};
+constexpr Choice Choices[] = {{1, 1}, {1, 0}, {0, 0}};
+
+} // namespace
+
+frmGameComplete::frmGameComplete(World&, Screens& screens) : screens_(screens) {
+    setObjectName("frmGameComplete");
+    setWindowTitle("Game Complete");
+    setFixedSize(Px(4680), Px(2520));
+
+    Label1 = new QLabel("   Game Complete", this);
+    Label1->setObjectName("Label1");
+    QFont title("Arial", 14);
+    title.setBold(true);
+    Label1->setFont(title);
+    PlaceTwips(Label1, 120, 120, 4440, 375);
+
+    lblDetail = new QLabel(this);
+    lblDetail->setObjectName("lblDetail");
+    lblDetail->setWordWrap(true);
+    PlaceTwips(lblDetail, 240, 540, 4200, 900);
+
+    cboGC = new QComboBox(this);
+    cboGC->setObjectName("cboGC");
+    PlaceTwips(cboGC, 240, 1560, 4200, 315);
+
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setDefault(true);
+    PlaceTwips(cmdOK, 1740, 1980, 1200, 375);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
+}
+
+void frmGameComplete::SetGameType(const std::string& gameType) {
+    cboGC->clear();
+    cboGC->addItem(gameType == "Shadow-Create" ? QString("Create another SHADOW game")
+                                               : ToQt("Play another " + Capitals(gameType) + " game"));
+    cboGC->addItem("Play a different game");
+    cboGC->addItem("Don't want to play anymore");
+    cboGC->setCurrentIndex(0);
+}
+
+void frmGameComplete::SetDetailMessage(const std::string& message) {
+    detailMessage_ = message;
+    lblDetail->setText(ToQt(detailMessage_));
+}
+
+void frmGameComplete::cmdOK_Click() {
+    const int index = cboGC->currentIndex();
+    if (index >= 0 && index < static_cast<int>(std::size(Choices))) {
+        if (auto* board = screens_.find<frmGameboard>()) {
+            board->PlayAgain = Choices[index].playAgain;
+            board->SameType = Choices[index].sameType;
+        }
+    }
+    Unload();
+}
+
+} // namespace mk
