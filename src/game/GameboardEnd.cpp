@@ -1,0 +1,133 @@
+#include "app/Screens.h"
+#include "app/frmMain.h"
+#include "game/GameRows.h"
+#include "game/ShadowMail.h"
+#include "game/frmGameboard.h"
+#include "records/ShadowFile.h"
+#include "records/World.h"
+#include "records/frmShutdown.h"
+#include "stats/StatisticsEngine.h"
+
+// The end of a game, the way on from there, closing the board and its error exit.
+namespace mk {
+namespace {
+
+const std::string GameComplete = "Game complete!";
+const std::string MailFailed =
+    "Game complete! However, game was not sent to opponent. The e-mail can only be generated using Outlook. "
+    "Please make sure you have Outlook on your machine or e-mail will not be generated!";
+
+} // namespace
+
+bool frmGameboard::ShadowSeatOnTurn() const {
+    return world_.GameType == "Shadow-Play" && CurrentPlayer == 2;
+}
+
+void frmGameboard::EndGame() {
+    for (QPushButton* button : cmdRoll)
+        button->setEnabled(false);
+    cmdCashOut->setEnabled(false);
+    for (int die = 1; die <= 5; ++die)
+        fraDie[static_cast<std::size_t>(die)]->hide();
+    lblRollIndicator->setText("GAME COMPLETE!");
+    lblRollIndicator->show();
+    GameOver = true;
+
+    const int seats = SeatCount(world_);
+    for (int seat = 1; seat <= seats; ++seat) {
+        CurrentPlayer = seat;
+        world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::RankAtTime] =
+            OverallRankAtEnd(world_, Position());
+    }
+    CurrentPlayer = 1;
+    RememberSetup(world_);
+
+    std::string detail = GameComplete;
+    if (world_.GameType == "Shadow-Create") {
+        detail = EmailShadowGame(world_, *this) ? "Game complete! Game has been sent to your opponent!"
+                                                : MailFailed;
+    } else {
+        if (world_.GameType == "Shadow-Play")
+            for (int seat = 1; seat <= 2; ++seat)
+                world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::Type] = "Competition";
+        if (world_.GameType != "Practice") {
+            RecordGameResults(world_, GameOver);
+            UpdateStatistics(world_, "GAMEBOARD");
+        }
+        if (world_.GameType == "Shadow-Play" && world_.store.GameCount < 9995) {
+            detail = EmailShadowResults(world_, *this)
+                         ? "Game complete! Records of this game has been sent to your opponent!"
+                         : MailFailed;
+            InitShadowRecord(world_.store);
+        }
+    }
+    SetMousePointer(PointerHourglass);
+    FinishEndOfGame(detail);
+}
+
+// Starts the wait for the end-of-game dialog and prepares the dialog.
+void frmGameboard::FinishEndOfGame(const std::string&) {
+    tmrEndGame->setEnabled(true);
+}
+
+void frmGameboard::tmrEndGame_Timer() {
+    SetMousePointer(PointerNormal);
+    tmrEndGame->setEnabled(false);
+    if (PlayAgain == 1 && SameType == 1) {
+        if (world_.GameType == "Shadow-Play")
+            LeaveFor("frmShadowPlay");
+        else if (world_.GameType == "Shadow-Play-Complete")
+            LeaveFor("frmShadowComplete");
+        else
+            StartGame();
+    } else if (PlayAgain == 1 && SameType == 0) {
+        LeaveFor("frmGameType");
+    } else {
+        world_.GameType.clear();
+        LeaveFor("frmMain");
+    }
+}
+
+// Names the next screen, unloads the board and shows that screen.
+void frmGameboard::LeaveFor(const std::string& nextForm) {
+    world_.CurrentForm = nextForm;
+    leaving_ = true;
+    Unload();
+    if (nextForm == "frmMain")
+        screens_.show<frmMain>();
+}
+
+void frmGameboard::Form_Unload(bool& cancel) {
+    if (world_.CurrentForm == "frmGameboard") {
+        cancel = true;
+        return;
+    }
+    for (FormTimer* timer :
+         {tmrDieChange, tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame})
+        timer->setEnabled(false);
+    if (world_.CurrentForm == "frmShutdown-Error" || leaving_)
+        return;
+    // A close by the user that got through: a game still running is recorded as abandoned, and the
+    // program goes on at the main menu, where leaving saves everything.
+    try {
+        if (world_.GameType != "Practice" && !GameOver) {
+            RecordGameResults(world_, GameOver);
+            CountCanceledGames(world_);
+        }
+    } catch (const RunTimeError&) {
+        world_.CurrentForm = "frmShutdown-Error";
+        screens_.show<frmShutdown>();
+        return;
+    }
+    world_.CurrentForm = "frmMain";
+    screens_.show<frmMain>();
+}
+
+void frmGameboard::ShutdownAfterError() {
+    if (IsUnloaded())
+        return;
+    leaving_ = true;
+    mk::ShutdownAfterError(screens_, *this);
+}
+
+} // namespace mk

@@ -1,0 +1,154 @@
+#pragma once
+// A gameboard opened as the game setup opens it, with players in the roster, and the hands of a
+// player: rolls with scripted dice, picks, typed dice, choosing lines and cashing out.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "common/TestWorld.h"
+#include "game/frmGameboard.h"
+#include "records/Init.h"
+#include "ui/CodePage.h"
+#include "ui/FlexGrid.h"
+#include "ui/FormTimer.h"
+#include "ui/Look.h"
+
+namespace mk::test {
+
+class GameboardTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        InitVitals(world->store);
+        InitMemorySettings(world->store);
+        for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
+            addPlayer(name);
+    }
+
+    void addPlayer(const std::string& name) {
+        RecordStore& store = world->store;
+        PlayerRecord& player = store.PlayerList[++store.PlayerCount];
+        player[PlayerField::Name] = name;
+        player[PlayerField::Status] = "ACTIVE";
+        player[PlayerField::Password] = "pw";
+        player[PlayerField::HostName] = "host";
+        StatsRecord& stats = store.StatsRecords[++store.StatsCount];
+        stats[StatsField::Player] = name;
+        stats[StatsField::HostNumber] = "4242";
+        for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
+            stats[field] = "0";
+    }
+
+    // Opens the board for a game as the setup hands it over.
+    frmGameboard& open(const std::string& type, std::vector<std::string> players) {
+        world->GameType = type;
+        world->NumberOfPlayers = std::to_string(players.size());
+        for (std::size_t i = 0; i < players.size(); ++i)
+            world->GamePlayers[i] = {players[i], "4242"};
+        world->CurrentForm = "frmGameboard";
+        board = &screens->show<frmGameboard>();
+        return *board;
+    }
+
+    // A completed game record of a player with the given running totals after rounds 1..12.
+    void addGame(const std::string& player, int perRound, const std::string& completed = "yes") {
+        RecordStore& store = world->store;
+        GameRecord& record = store.GameRecords[++store.GameCount];
+        record[GameField::Player] = player;
+        record[GameField::Type] = "Self-Challenge";
+        record[GameField::Completed] = completed;
+        for (int round = 1; round <= 12; ++round)
+            record[GameField::RoundPts(round)] = std::to_string(perRound * round);
+        record[GameField::TotalPts] = std::to_string(perRound * 12);
+    }
+
+    template <class T> T* control(const QString& name) const { return board->findChild<T*>(name); }
+    QPushButton* button(const QString& name) const { return control<QPushButton>(name); }
+    QLabel* label(const QString& name) const { return control<QLabel>(name); }
+    FlexGrid* grid(const QString& name) const { return control<FlexGrid>(name); }
+    FormTimer* timer(const QString& name) const { return control<FormTimer>(name); }
+    std::string caption(const QString& name) const { return FromQt(label(name)->text()).value_or("?"); }
+    std::string cell(const QString& name, int row, int col) const { return grid(name)->TextMatrix(row, col); }
+    QWidget* die(int index) const { return control<QWidget>(QStringLiteral("fraDie_%1").arg(index)); }
+    bool marked(int index) const { return BackColor(die(index)) == 0x80FFFF; }
+
+    // The face a die shows, read from its pips; 0 for a blank die.
+    int face(int index) const {
+        static const std::vector<std::vector<int>> faces = {
+            {3}, {2, 4}, {2, 3, 4}, {1, 2, 4, 5}, {1, 2, 3, 4, 5}, {1, 2, 4, 5, 6, 7}};
+        std::vector<int> shown;
+        for (int pip = 1; pip <= 7; ++pip)
+            if (!control<QWidget>(QStringLiteral("Pos%1_%2").arg(pip).arg(index))->isHidden())
+                shown.push_back(pip);
+        for (std::size_t f = 0; f < faces.size(); ++f)
+            if (faces[f] == shown)
+                return static_cast<int>(f) + 1;
+        return 0;
+    }
+    std::string faces() const {
+        std::string shown;
+        for (int i = 1; i <= 5; ++i)
+            shown += std::to_string(face(i));
+        return shown;
+    }
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+    // The random draws that give these faces, one per rolling die.
+    void script(const std::string& faces) {
+        for (char f : faces)
+            random.values.push_back((f - '1' + 0.5) / 6.0);
+    }
+
+    // One roll: the button, one shake tick drawing the scripted faces of the rolling dice, the stop.
+    void roll(const std::string& rollingFaces = {}) {
+        script(rollingFaces);
+        click(button("cmdRoll_1"));
+        timer("tmrDieChange")->tick();
+        timer("tmrDieStop")->tick();
+    }
+
+    void pick(int index) { click(die(index)); }
+
+    // Chooses a line by clicking its row in a sheet (in the first seat's column: the row alone counts).
+    void choose(const QString& sheet, int row) {
+        FlexGrid* g = grid(sheet);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->CellRect(row, 1).center());
+    }
+
+    void cashOut() { click(button("cmdCashOut")); }
+
+    void revealTypedDice() {
+        QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control<QWidget>("lblCheat"), &doubleClick);
+        QTest::keyClicks(control<QLineEdit>("txtCheat"), "zarnoke");
+    }
+
+    void typeDie(int index, const QString& text) {
+        QLineEdit* box = control<QLineEdit>(QStringLiteral("txtDie_%1").arg(index));
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    void typeDice(const std::string& faces) {
+        for (int i = 1; i <= 5; ++i)
+            typeDie(i, QString(QChar(faces[static_cast<std::size_t>(i - 1)])));
+    }
+
+    // A whole turn: the first roll with these faces, the line chosen, the cash-out.
+    void turn(const std::string& dice, const QString& sheet, int row) {
+        roll(dice);
+        choose(sheet, row);
+        cashOut();
+    }
+
+    frmGameboard* board = nullptr;
+};
+
+} // namespace mk::test

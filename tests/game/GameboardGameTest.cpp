@@ -1,0 +1,181 @@
+#include "game/GameRows.h"
+#include "game/GameboardFixture.h"
+
+namespace mk::test {
+namespace {
+
+using Game = GameboardTest;
+
+// Lines in playing order: the upper sheet's six rows, then the lower sheet's.
+struct Line {
+    const char* sheet;
+    int row;
+};
+constexpr Line Lines[12] = {{"msfNumbers", 1},   {"msfNumbers", 2},   {"msfNumbers", 3},
+                            {"msfNumbers", 4},   {"msfNumbers", 5},   {"msfNumbers", 6},
+                            {"msfBlackjack", 1}, {"msfBlackjack", 2}, {"msfBlackjack", 3},
+                            {"msfBlackjack", 4}, {"msfBlackjack", 5}, {"msfBlackjack", 6}};
+// Dice of each round that score 30 25 20 15 10 5 | 130 95 70 48 51 30: 105 + 424 = 529.
+constexpr const char* BestDice[12] = {"66666", "55555", "44444", "33333", "22222", "11111",
+                                      "66666", "66661", "23456", "66655", "66612", "66666"};
+constexpr int BestRunning[12] = {30, 55, 75, 90, 100, 105, 235, 330, 400, 448, 499, 529};
+
+TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
+    addGame("Eve", 45); // 540 after round 12: above every seat
+    addGame("Eve", 45);
+    addGame("Ann", 45);
+    addGame("Eve", 40);       // 480
+    addGame("Eve", 90, "no"); // unfinished: never compared
+    const int before = world->store.GameCount;
+    open("Competition", {"Ann", "Bob", "Cid", "Dee"});
+    EXPECT_EQ(caption("lblTotalPlayer"), "4");
+    revealTypedDice();
+
+    for (int round = 1; round <= 12; ++round) {
+        const Line line = Lines[round - 1];
+        const std::string best = BestDice[round - 1];
+        if (round == 12)
+            clock.time = "14:10:00";
+        // Ann reaches five sixes in round 7 by rolling two dice again.
+        if (round == 7) {
+            roll("66612");
+            pick(4);
+            pick(5);
+            roll("66");
+            choose(line.sheet, line.row);
+            cashOut();
+        } else {
+            turn(best, line.sheet, line.row);
+        }
+        // Bob types his dice in round 8.
+        if (round == 8) {
+            roll("11111");
+            typeDice(best);
+            choose(line.sheet, line.row);
+            cashOut();
+        } else {
+            turn(best, line.sheet, line.row);
+        }
+        turn(round == 12 ? "11111" : best, line.sheet, line.row); // Cid: 5 on "? chance"
+        turn(round == 7 ? "12345" : best, line.sheet, line.row);  // Dee: no five of a kind
+        if (round < 12) {
+            EXPECT_EQ(caption("lblRound"), std::to_string(round + 1));
+            EXPECT_EQ(caption("lblPlayer"), "Ann");
+        }
+    }
+
+    EXPECT_EQ(caption("lblRollIndicator"), "GAME COMPLETE!");
+    EXPECT_FALSE(label("lblRollIndicator")->isHidden());
+    for (const char* name : {"cmdRoll_0", "cmdRoll_1", "cmdCashOut"})
+        EXPECT_FALSE(button(name)->isEnabled()) << name;
+    EXPECT_TRUE(timer("tmrEndGame")->isEnabled());
+    EXPECT_EQ(board->MousePointer(), PointerHourglass);
+    EXPECT_EQ(world->CurrentForm, "frmGameboard");
+
+    ASSERT_EQ(world->store.GameCount, before + 4);
+    const char* players[] = {"Ann", "Bob", "Cid", "Dee"};
+    const char* totals[] = {"529", "529", "504", "399"};
+    const char* ranks[] = {"4", "4", "4", "5"};
+    for (int seat = 1; seat <= 4; ++seat) {
+        const GameRecord& record = world->store.GameRecords[before + seat];
+        SCOPED_TRACE(players[seat - 1]);
+        EXPECT_EQ(record[GameField::Player], players[seat - 1]);
+        EXPECT_EQ(record[GameField::Type], "Competition");
+        EXPECT_EQ(record[GameField::HostNumber], "4242");
+        EXPECT_EQ(record[GameField::Date], "12/12/2026");
+        EXPECT_EQ(record[GameField::TimeStart], "13:45:07");
+        EXPECT_EQ(record[GameField::Completed], "yes");
+        // Ann and Bob share the highest total: nobody wins.
+        EXPECT_EQ(record[GameField::Win], "0");
+        EXPECT_EQ(record[GameField::Loss], "1");
+        EXPECT_EQ(record[GameField::TotalPts], totals[seat - 1]);
+        EXPECT_EQ(record[GameField::LTotalPts], "105");
+        EXPECT_EQ(record[GameField::SixPts], "30");
+        EXPECT_EQ(record[GameField::OnePts], "5");
+        EXPECT_EQ(record[GameField::RankAtTime], ranks[seat - 1]);
+    }
+    const GameRecord& ann = world->store.GameRecords[before + 1];
+    const GameRecord& bob = world->store.GameRecords[before + 2];
+    EXPECT_EQ(ann[GameField::FiveKindPts], "130");
+    EXPECT_EQ(bob[GameField::FourKindPts], "95");
+    EXPECT_EQ(ann[GameField::FullPts], "48");
+    EXPECT_EQ(ann[GameField::RTotalPts], "424");
+    for (int round = 1; round <= 12; ++round)
+        EXPECT_EQ(ann[GameField::RoundPts(round)], std::to_string(BestRunning[round - 1])) << round;
+    EXPECT_EQ(world->store.GameRecords[before + 3][GameField::ChancePts], "5");
+    EXPECT_EQ(world->store.GameRecords[before + 4][GameField::FiveKindPts], "0");
+    EXPECT_EQ(world->store.GameRecords[before + 4][GameField::TimeEnd], "14:10:00");
+
+    const MemoryRecord& memory = world->store.Memory;
+    EXPECT_EQ(memory[MemoryField::LastGameType], "Competition");
+    EXPECT_EQ(memory[MemoryField::LastNumberOfPlayers], "4");
+    EXPECT_EQ(memory[MemoryField::LastSeat1], "Ann");
+    EXPECT_EQ(memory[MemoryField::LastSeat4], "Dee");
+}
+
+TEST_F(Game, OnePlayerTypesEveryHandAndEachCashOutIsARound) {
+    open("Self-Challenge", {"Ann"});
+    revealTypedDice();
+    for (int round = 1; round <= 12; ++round) {
+        roll("12121");
+        typeDice(BestDice[round - 1]);
+        EXPECT_EQ(caption("lblCurrentRnk"), "n/a");
+        choose(Lines[round - 1].sheet, Lines[round - 1].row);
+        cashOut();
+        EXPECT_EQ(world->CurrentGame[1][GameField::RoundPts(round)], std::to_string(BestRunning[round - 1]));
+    }
+    ASSERT_EQ(world->store.GameCount, 1);
+    const GameRecord& record = world->store.GameRecords[1];
+    EXPECT_EQ(record[GameField::TotalPts], "529");
+    EXPECT_EQ(record[GameField::Win], "0");
+    EXPECT_EQ(record[GameField::Loss], "0");
+    EXPECT_EQ(record[GameField::RankAtTime], "1"); // no completed game to compare with
+    EXPECT_EQ(world->store.Memory[MemoryField::LastSeat2], "");
+}
+
+TEST_F(Game, AClearWinnerWinsAndAPracticeGameIsNotRecorded) {
+    struct Case {
+        const char* type;
+        int records;
+        const char* win1;
+        const char* loss1;
+        const char* win2;
+        const char* loss2;
+    } cases[] = {{"Competition", 2, "1", "0", "0", "1"}, {"Practice", 0, "", "", "", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        world->store.GameCount = 0;
+        open(c.type, {"Ann", "Bob"});
+        for (int round = 1; round <= 12; ++round) {
+            turn(BestDice[round - 1], Lines[round - 1].sheet, Lines[round - 1].row);
+            turn("12345", Lines[round - 1].sheet, Lines[round - 1].row);
+        }
+        ASSERT_EQ(world->store.GameCount, c.records);
+        if (c.records) {
+            EXPECT_EQ(world->store.GameRecords[1][GameField::Win], c.win1);
+            EXPECT_EQ(world->store.GameRecords[1][GameField::Loss], c.loss1);
+            EXPECT_EQ(world->store.GameRecords[2][GameField::Win], c.win2);
+            EXPECT_EQ(world->store.GameRecords[2][GameField::Loss], c.loss2);
+        }
+        EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], c.type);
+        EXPECT_EQ(world->CurrentGame[1][GameField::RankAtTime], "1");
+        // Leave for the main menu, so that the next case opens a new board.
+        timer("tmrEndGame")->tick();
+    }
+}
+
+TEST_F(Game, AFullTableEndsInTheErrorExitWithoutAFalseCount) {
+    world->store.GameCount = GameCapacity - 1;
+    open("Competition", {"Ann", "Bob"});
+    for (int round = 1; round <= 12; ++round) {
+        turn(BestDice[round - 1], Lines[round - 1].sheet, Lines[round - 1].row);
+        turn(BestDice[round - 1], Lines[round - 1].sheet, Lines[round - 1].row);
+    }
+    EXPECT_EQ(world->store.GameCount, GameCapacity);
+    EXPECT_EQ(world->store.GameRecords[GameCapacity][GameField::Player], "Ann");
+    EXPECT_EQ(world->CurrentForm, "frmShutdown-Error");
+    EXPECT_TRUE(board->IsUnloaded());
+}
+
+} // namespace
+} // namespace mk::test
