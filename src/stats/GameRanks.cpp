@@ -5,10 +5,10 @@
 #include <functional>
 #include <vector>
 
-#include "stats/FieldNumber.h"
 #include "stats/RankText.h"
 #include "stats/StatisticsEngine.h"
 #include "stats/TableCount.h"
+#include "util/Numbers.h"
 
 namespace mk {
 
@@ -18,7 +18,7 @@ void RankGamesByTotal(RecordStore& store) {
     // the table unchanged.
     std::vector<double> totals(static_cast<std::size_t>(count));
     for (int i = 1; i <= count; ++i)
-        totals[static_cast<std::size_t>(i - 1)] = FieldNumber(store.GameRecords[i][GameField::TotalPts]);
+        totals[static_cast<std::size_t>(i - 1)] = Val(store.GameRecords[i][GameField::TotalPts]);
     std::vector<double> highestFirst = totals;
     std::sort(highestFirst.begin(), highestFirst.end(), std::greater<>());
     for (int i = 1; i <= count; ++i) {

@@ -1,5 +1,9 @@
+#include <charconv>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "ui/RunTimeError.h"
 #include "util/Numbers.h"
@@ -12,7 +16,8 @@ TEST(NumbersTest, ValReadsNumbersWithBlanksAroundAndRefusesOthers) {
     EXPECT_EQ(Val("-2.5"), -2.5);
     EXPECT_EQ(Val(".5"), 0.5);
     EXPECT_EQ(Val("1E3"), 1000);
-    for (const char* bad : {"", "   ", "abc", "1x", "inf", "nan", "0x10", "1 2", "-", "."})
+    for (const char* bad : {"", "   ", "abc", "1x", "inf", "nan", "0x10", "1 2", "-", ".", "+", "1.2.3",
+                            "12a", " - 5", "\t5", "1e999"})
         EXPECT_THROW(Val(bad), RunTimeError) << bad;
 }
 
@@ -105,6 +110,34 @@ TEST(NumbersTest, ValAcceptsTheOtherDecimalSpellings) {
     EXPECT_FALSE(TryVal("1e"));
     EXPECT_FALSE(TryVal("1e400"));
     EXPECT_FALSE(TryVal("+-5"));
+}
+
+// The correctly rounded value of a text of digits, point and sign, for comparing Val's quick road with.
+double ExactDecimal(const std::string& text) {
+    const bool negative = text[0] == '-';
+    const std::size_t start = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    double value = 0;
+    std::from_chars(text.data() + start, text.data() + text.size(), value);
+    return negative ? -value : value;
+}
+
+void ExpectExactlyRead(const std::string& text) {
+    const double value = Val(text);
+    const double expected = ExactDecimal(text);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << text << "\" " << value;
+}
+
+TEST(NumbersTest, ValReadsPlainDecimalsCorrectlyRounded) {
+    for (const char* text :
+         {"0", "17", "-2.5", "+4", ".5", "5.", "-0", "50.3333333333333", "0.666666666666667",
+          "9007199254740993", "900719925474099.3", "0.1", "0.30000000000000004",
+          "123456789012345678901234567890", "0.00000000000000000000001"})
+        ExpectExactlyRead(text);
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> any(-1e6, 1e6);
+    for (int i = 0; i < 20000; ++i)
+        ExpectExactlyRead(
+            NumText(i % 2 ? any(random) : static_cast<double>(random() % 100000) / (1 + random() % 999)));
 }
 
 } // namespace
