@@ -18,6 +18,8 @@ struct GameDelay {
     int fallback; // the value a new vitals record holds
 };
 
+// In the order of the screen's rows, which is also the order the board sets its timers in: die stop,
+// shadow pick, shadow roll, shadow choose, end-of-game wait.
 constexpr std::size_t GameDelayCount = 5;
 extern const std::array<GameDelay, GameDelayCount> GameDelays;
 

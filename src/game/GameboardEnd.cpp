@@ -1,7 +1,10 @@
 #include "app/Screens.h"
 #include "app/frmMain.h"
 #include "game/GameRows.h"
+#include "game/GameStorage.h"
 #include "game/ShadowMail.h"
+#include "game/frmGameComplete.h"
+#include "game/frmGameType.h"
 #include "game/frmGameboard.h"
 #include "records/ShadowFile.h"
 #include "records/World.h"
@@ -65,16 +68,25 @@ void frmGameboard::EndGame() {
     FinishEndOfGame(detail);
 }
 
-// Starts the wait for the end-of-game dialog and prepares the dialog.
-void frmGameboard::FinishEndOfGame(const std::string&) {
+// Starts the wait for the end-of-game dialog and prepares the dialog, loaded but not shown yet.
+void frmGameboard::FinishEndOfGame(const std::optional<std::string>& detailMessage) {
     tmrEndGame->setEnabled(true);
+    frmGameComplete& dialog = screens_.get<frmGameComplete>();
+    dialog.SetGameType(world_.GameType);
+    if (detailMessage)
+        dialog.SetDetailMessage(*detailMessage);
 }
 
 void frmGameboard::tmrEndGame_Timer() {
     SetMousePointer(PointerNormal);
     tmrEndGame->setEnabled(false);
+    screens_.showModal<frmGameComplete>();
     if (PlayAgain == 1 && SameType == 1) {
-        if (world_.GameType == "Shadow-Play")
+        // Another game of the same kind must fit in the game records as a game from the setup must;
+        // when it does not, the player is told so and chooses again on the setup.
+        if (!CheckRoomForGame(world_.store, world_.GameType, SeatCount(world_)))
+            LeaveFor("frmGameType");
+        else if (world_.GameType == "Shadow-Play")
             LeaveFor("frmShadowPlay");
         else if (world_.GameType == "Shadow-Play-Complete")
             LeaveFor("frmShadowComplete");
@@ -88,13 +100,16 @@ void frmGameboard::tmrEndGame_Timer() {
     }
 }
 
-// Names the next screen, unloads the board and shows that screen.
+// Names the next screen, unloads the board and shows that screen. The shadow screens come with the
+// shadow duels; until then no game of theirs reaches the board.
 void frmGameboard::LeaveFor(const std::string& nextForm) {
     world_.CurrentForm = nextForm;
     leaving_ = true;
     Unload();
     if (nextForm == "frmMain")
         screens_.show<frmMain>();
+    else if (nextForm == "frmGameType")
+        screens_.show<frmGameType>();
 }
 
 void frmGameboard::Form_Unload(bool& cancel) {

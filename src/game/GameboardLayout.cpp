@@ -1,7 +1,8 @@
 #include <QFont>
 
 #include "app/Screens.h"
-#include "game/BoardDelays.h"
+#include "game/GameDelays.h"
+#include "game/frmGameSettings.h"
 #include "game/frmGameboard.h"
 #include "game/frmGameboardChoice.h"
 #include "ui/Look.h"
@@ -172,6 +173,7 @@ void frmGameboard::BuildControls() {
     }
 
     lblSettings = MakeClickLabel(this, "lblSettings", "Settings", 7920, 6480, 1200);
+    connect(lblSettings, &ClickLabel::clicked, this, [this] { Guarded([&] { lblSettings_Click(); }); });
     lblHelp = MakeClickLabel(this, "lblHelp", "Help", 10440, 6480, 720);
 
     tmrDieChange = new FormTimer(this, "tmrDieChange", 100);
@@ -208,11 +210,17 @@ void frmGameboard::LayOutSheets() {
     msfBlackjack->SetColWidth(0, 1500);
 }
 
+// The timing settings over the game in play; the board takes the new waits at once.
+void frmGameboard::lblSettings_Click() {
+    screens_.showModal<frmGameSettings>();
+    ApplyDelays();
+}
+
 // The five timers' waits from the vitals.
 void frmGameboard::ApplyDelays() {
     FormTimer* timers[] = {tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame};
-    for (std::size_t i = 0; i < BoardDelays.size(); ++i)
-        timers[i]->setInterval(DelayFromVitals(world_.store.Vitals, BoardDelays[i]));
+    for (std::size_t i = 0; i < GameDelayCount; ++i)
+        timers[i]->setInterval(DelayInterval(world_.store, GameDelays[i]));
 }
 
 } // namespace mk

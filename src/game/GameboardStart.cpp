@@ -140,7 +140,7 @@ void frmGameboard::ShowCompletedDuel() {
     for (QPushButton* button : cmdRoll)
         button->setEnabled(false);
     lblRollIndicator->show();
-    FinishEndOfGame({});
+    FinishEndOfGame(std::nullopt);
 }
 
 } // namespace mk

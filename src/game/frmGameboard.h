@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "game/PlayFigures.h"
@@ -48,6 +49,7 @@ class frmGameboard : public Form {
     void BuildControls();
     void LayOutSheets();
     void ApplyDelays();
+    void lblSettings_Click();
 
     // Dice and rolls (GameboardDice.cpp).
     void cmdRoll_Click(int index);
@@ -83,7 +85,7 @@ class frmGameboard : public Form {
 
     // Game end, closing and the error exit (GameboardEnd.cpp).
     void EndGame();
-    void FinishEndOfGame(const std::string& detailMessage);
+    void FinishEndOfGame(const std::optional<std::string>& detailMessage);
     void tmrEndGame_Timer();
     void LeaveFor(const std::string& nextForm);
     void ShutdownAfterError();

@@ -3,20 +3,25 @@
 // player: rolls with scripted dice, picks, typed dice, choosing lines and cashing out.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "common/TestWorld.h"
+#include "game/frmGameComplete.h"
+#include "game/frmGameType.h"
 #include "game/frmGameboard.h"
 #include "records/Init.h"
 #include "ui/CodePage.h"
 #include "ui/FlexGrid.h"
 #include "ui/FormTimer.h"
 #include "ui/Look.h"
+#include "ui/OptionButton.h"
 
 namespace mk::test {
 
@@ -26,6 +31,7 @@ class GameboardTest : public WorldTest {
         WorldTest::SetUp();
         InitVitals(world->store);
         InitMemorySettings(world->store);
+        world->store.Vitals[VitalsField::HostNumber] = "4242";
         for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
             addPlayer(name);
     }
@@ -35,13 +41,93 @@ class GameboardTest : public WorldTest {
         PlayerRecord& player = store.PlayerList[++store.PlayerCount];
         player[PlayerField::Name] = name;
         player[PlayerField::Status] = "ACTIVE";
-        player[PlayerField::Password] = "pw";
+        player[PlayerField::Password] = password(name);
         player[PlayerField::HostName] = "host";
         StatsRecord& stats = store.StatsRecords[++store.StatsCount];
         stats[StatsField::Player] = name;
         stats[StatsField::HostNumber] = "4242";
         for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
             stats[field] = "0";
+    }
+
+    static std::string password(const std::string& name) { return "pw-" + name; }
+
+    // The game setup as the main menu's "PLAY GAME" opens it.
+    frmGameType& openSetup() {
+        world->CurrentForm = "frmGameType";
+        return screens->show<frmGameType>();
+    }
+    template <class T> T* setupControl(const QString& name) const {
+        T* widget = screens->find<frmGameType>()->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    // On the open setup: the type and count buttons clicked, each seat chosen and its password
+    // typed, and "Let's Play!". Returns the board it opened, or nullptr.
+    frmGameboard* playFromSetup(const QString& typeButton, const QString& countButton,
+                                const std::vector<std::string>& players) {
+        for (const QString& name : {typeButton, countButton}) {
+            auto* option = setupControl<OptionButton>(name);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        }
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const int k = static_cast<int>(i) + 1;
+            auto* seat = setupControl<QComboBox>(QStringLiteral("cboPlayer_%1").arg(k));
+            seat->setCurrentIndex(seat->findText(ToQt(players[i])));
+            auto* box = setupControl<QLineEdit>(QStringLiteral("txtPassword_%1").arg(k));
+            box->clear();
+            QTest::keyClicks(box, ToQt(password(players[i])));
+        }
+        QTest::mouseClick(setupControl<QPushButton>("cmdOK"), Qt::LeftButton);
+        board = screens->find<frmGameboard>();
+        return board;
+    }
+
+    // Runs the trigger, which opens a modal screen F, and acts on that screen while it is open.
+    template <class F, class Act, class Trigger> void whileModal(Act act, Trigger trigger) {
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            F* screen = screens->find<F>();
+            if (!screen || !screen->isVisible()) {
+                ADD_FAILURE() << "the modal screen is not shown";
+                if (QWidget* modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
+            act(*screen);
+        });
+        answer.start(0);
+        trigger();
+        answer.stop();
+    }
+
+    // What the end-of-game dialog showed when the wait ran out.
+    struct EndDialog {
+        bool shown = false;
+        std::string detail;
+        std::vector<std::string> choices;
+    };
+    // The end-of-game wait runs out; the player takes the dialog's choice (0 to 2) with OK, or
+    // closes the dialog without OK (-1).
+    EndDialog endGame(int choice) {
+        EndDialog seen;
+        whileModal<frmGameComplete>(
+            [&](frmGameComplete& dialog) {
+                seen.shown = true;
+                seen.detail = FromQt(dialog.findChild<QLabel*>("lblDetail")->text()).value_or("?");
+                auto* list = dialog.findChild<QComboBox*>("cboGC");
+                for (int i = 0; i < list->count(); ++i)
+                    seen.choices.push_back(FromQt(list->itemText(i)).value_or("?"));
+                if (choice < 0) {
+                    dialog.close();
+                    return;
+                }
+                list->setCurrentIndex(choice);
+                QTest::mouseClick(dialog.findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            },
+            [&] { timer("tmrEndGame")->tick(); });
+        return seen;
     }
 
     // Opens the board for a game as the setup hands it over.

@@ -1,10 +1,9 @@
+#include "app/frmMain.h"
 #include "game/GameRows.h"
 #include "game/GameboardFixture.h"
 
 namespace mk::test {
 namespace {
-
-using Game = GameboardTest;
 
 // Lines in playing order: the upper sheet's six rows, then the lower sheet's.
 struct Line {
@@ -20,6 +19,34 @@ constexpr const char* BestDice[12] = {"66666", "55555", "44444", "33333", "22222
                                       "66666", "66661", "23456", "66655", "66612", "66666"};
 constexpr int BestRunning[12] = {30, 55, 75, 90, 100, 105, 235, 330, 400, 448, 499, 529};
 
+class Game : public GameboardTest {
+  protected:
+    // Every seat takes the best hand of each round on that round's line.
+    void playWholeGame(int seats) {
+        for (int round = 1; round <= 12; ++round)
+            for (int seat = 1; seat <= seats; ++seat)
+                turn(BestDice[round - 1], Lines[round - 1].sheet, Lines[round - 1].row);
+    }
+    bool menuShown() const { return screens->find<frmMain>() && screens->find<frmMain>()->isVisible(); }
+    bool setupShown() const {
+        return screens->find<frmGameType>() && screens->find<frmGameType>()->isVisible();
+    }
+    // The board as a new game leaves it, for the player of seat 1.
+    void expectNewGame(const std::string& player) {
+        EXPECT_EQ(caption("lblRollIndicator"), "ROLL DICE TO BEGIN");
+        EXPECT_EQ(caption("lblRound"), "1");
+        EXPECT_EQ(caption("lblPlayer"), player);
+        EXPECT_EQ(cell("msfNumbers", 1, 1), "");
+        EXPECT_EQ(cell("msfScore", 1, 1), "");
+        EXPECT_EQ(world->CurrentGame[1][GameField::TotalPts], "0");
+        EXPECT_EQ(world->CurrentGame[1][GameField::Completed], "no");
+        EXPECT_TRUE(button("cmdRoll_1")->isEnabled());
+        EXPECT_FALSE(button("cmdCashOut")->isEnabled());
+        EXPECT_FALSE(timer("tmrEndGame")->isEnabled());
+        EXPECT_EQ(board->MousePointer(), PointerNormal);
+    }
+};
+
 TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
     addGame("Eve", 45); // 540 after round 12: above every seat
     addGame("Eve", 45);
@@ -27,7 +54,10 @@ TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
     addGame("Eve", 40);       // 480
     addGame("Eve", 90, "no"); // unfinished: never compared
     const int before = world->store.GameCount;
-    open("Competition", {"Ann", "Bob", "Cid", "Dee"});
+    openSetup();
+    ASSERT_NE(playFromSetup("optGame_3", "optCom_4", {"Ann", "Bob", "Cid", "Dee"}), nullptr);
+    EXPECT_EQ(world->CurrentForm, "frmGameboard");
+    EXPECT_EQ(caption("lblType"), "Competition");
     EXPECT_EQ(caption("lblTotalPlayer"), "4");
     revealTypedDice();
 
@@ -111,10 +141,25 @@ TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
     EXPECT_EQ(memory[MemoryField::LastNumberOfPlayers], "4");
     EXPECT_EQ(memory[MemoryField::LastSeat1], "Ann");
     EXPECT_EQ(memory[MemoryField::LastSeat4], "Dee");
+
+    // Another game of the same type starts on the same board.
+    frmGameboard* same = board;
+    const EndDialog dialog = endGame(0);
+    EXPECT_TRUE(dialog.shown);
+    EXPECT_EQ(dialog.detail, "Game complete!");
+    EXPECT_EQ(dialog.choices,
+              (std::vector<std::string>{"Play another COMPETITION game", "Play a different game",
+                                        "Don't want to play anymore"}));
+    EXPECT_EQ(screens->find<frmGameboard>(), same);
+    EXPECT_EQ(world->CurrentForm, "frmGameboard");
+    expectNewGame("Ann");
+    EXPECT_EQ(world->CurrentGame[4][GameField::Player], "Dee");
+    EXPECT_EQ(world->store.GameCount, before + 4);
 }
 
 TEST_F(Game, OnePlayerTypesEveryHandAndEachCashOutIsARound) {
-    open("Self-Challenge", {"Ann"});
+    openSetup();
+    ASSERT_NE(playFromSetup("optGame_2", "optSel_1", {"Ann"}), nullptr);
     revealTypedDice();
     for (int round = 1; round <= 12; ++round) {
         roll("12121");
@@ -130,7 +175,27 @@ TEST_F(Game, OnePlayerTypesEveryHandAndEachCashOutIsARound) {
     EXPECT_EQ(record[GameField::Win], "0");
     EXPECT_EQ(record[GameField::Loss], "0");
     EXPECT_EQ(record[GameField::RankAtTime], "1"); // no completed game to compare with
+    EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], "Self-Challenge");
+    EXPECT_EQ(world->store.Memory[MemoryField::LastNumberOfPlayers], "1");
+    EXPECT_EQ(world->store.Memory[MemoryField::LastSeat1], "Ann");
     EXPECT_EQ(world->store.Memory[MemoryField::LastSeat2], "");
+
+    // A different game: the setup comes up as the game was set up, and plays again from there.
+    EXPECT_EQ(endGame(1).choices.front(), "Play another SELF-CHALLENGE game");
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    ASSERT_TRUE(setupShown());
+    EXPECT_EQ(world->GameType, "Self-Challenge");
+    EXPECT_EQ(FromQt(setupControl<QComboBox>("cboPlayer_1")->currentText()), "Ann");
+    ASSERT_NE(playFromSetup("optGame_2", "optSel_1", {"Ann"}), nullptr);
+    playWholeGame(1);
+    EXPECT_EQ(world->store.GameCount, 2);
+
+    // Enough: the main menu, with no game type in hand.
+    endGame(2);
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    EXPECT_TRUE(menuShown());
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_EQ(world->GameType, "");
 }
 
 TEST_F(Game, AClearWinnerWinsAndAPracticeGameIsNotRecorded) {
@@ -160,8 +225,46 @@ TEST_F(Game, AClearWinnerWinsAndAPracticeGameIsNotRecorded) {
         EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], c.type);
         EXPECT_EQ(world->CurrentGame[1][GameField::RankAtTime], "1");
         // Leave for the main menu, so that the next case opens a new board.
-        timer("tmrEndGame")->tick();
+        endGame(2);
     }
+}
+
+TEST_F(Game, ClosingTheDialogWithoutOkRepeatsTheBoardsLastChoice) {
+    open("Practice", {"Ann"});
+    playWholeGame(1);
+    endGame(0);
+    expectNewGame("Ann");
+    playWholeGame(1);
+    endGame(-1); // the choice of the first dialog holds: another game
+    expectNewGame("Ann");
+    EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], "Practice");
+    playWholeGame(1);
+    endGame(2);
+    EXPECT_TRUE(menuShown());
+
+    // A new board has no choice yet: closing its first dialog leads to the main menu.
+    world->GameType = "Practice";
+    open("Practice", {"Ann"});
+    playWholeGame(1);
+    endGame(-1);
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    EXPECT_TRUE(menuShown());
+}
+
+TEST_F(Game, AnotherGameThatNoLongerFitsIsRefusedAndTheSetupComesUp) {
+    world->store.GameCount = GameCapacity - 3;
+    open("Self-Challenge", {"Ann", "Ann"});
+    playWholeGame(2);
+    ASSERT_EQ(world->store.GameCount, GameCapacity - 1);
+    Messages().clear();
+    endGame(0);
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().text, "You only have room to play 1 more game(s) unless you retire someone!");
+    EXPECT_EQ(Messages().last().title, "End of Memory Near");
+    EXPECT_EQ(Messages().last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    EXPECT_TRUE(setupShown());
+    EXPECT_EQ(world->store.GameCount, GameCapacity - 1);
 }
 
 TEST_F(Game, AFullTableEndsInTheErrorExitWithoutAFalseCount) {

@@ -1,4 +1,7 @@
+#include <QScrollBar>
+
 #include "game/GameboardFixture.h"
+#include "game/frmGameSettings.h"
 
 namespace mk::test {
 namespace {
@@ -222,6 +225,39 @@ TEST_F(Turn, AFailedPatternWritesZeroAndUsesTheLine) {
     roll("11111");
     choose("msfBlackjack", 5);
     EXPECT_EQ(Messages().last().text, "You cannot Cashout because you already used this choice!");
+}
+
+TEST_F(Turn, TheBoardTakesItsWaitsFromTheVitalsAtLoadAndAfterTheSettings) {
+    // Waits no timer could keep fall back to their defaults.
+    world->store.Vitals[VitalsField::ShakeDieDelay] = "fast";
+    world->store.Vitals[VitalsField::ShadowRollDelay] = "0";
+    world->store.Vitals[VitalsField::EndGameWait] = "-7500";
+    world->store.Vitals[VitalsField::ShadowPickDieDelay] = "250.5";
+    open("Practice", {"Ann"});
+    EXPECT_EQ(timer("tmrDieStop")->interval(), 2000);
+    EXPECT_EQ(timer("tmrPickDelay")->interval(), 250);
+    EXPECT_EQ(timer("tmrRollDelay")->interval(), 2500);
+    EXPECT_EQ(timer("tmrChooseDelay")->interval(), 1500);
+    EXPECT_EQ(timer("tmrEndGame")->interval(), 7500);
+    EXPECT_EQ(timer("tmrDieChange")->interval(), 100);
+
+    auto openSettings = [&] { click(label("lblSettings")); };
+    // Closed by its close box: nothing stored, the stored waits applied again.
+    whileModal<frmGameSettings>([](frmGameSettings& settings) { settings.close(); }, openSettings);
+    EXPECT_EQ(world->store.Vitals[VitalsField::ShakeDieDelay], "fast");
+    EXPECT_EQ(timer("tmrDieStop")->interval(), 2000);
+
+    whileModal<frmGameSettings>(
+        [this](frmGameSettings& settings) {
+            settings.findChild<QScrollBar*>("HScroll_0")->setValue(300);
+            auto* endWait = settings.findChild<QLineEdit*>("Text_4");
+            endWait->setText("3000.5");
+            click(settings.findChild<QWidget*>("lblSave"));
+        },
+        openSettings);
+    EXPECT_EQ(timer("tmrDieStop")->interval(), 300);
+    EXPECT_EQ(timer("tmrEndGame")->interval(), 3000);
+    EXPECT_EQ(timer("tmrPickDelay")->interval(), 250);
 }
 
 } // namespace
