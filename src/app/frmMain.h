@@ -1,7 +1,18 @@
 #pragma once
-// The main menu.
+// The main menu: eight options, each taken after a random wait of one to five seconds under the
+// hourglass; the computer's identifiers and the storage gauge; a hidden test frame behind an access
+// code. Closing it saves every data file and ends the program.
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "app/MenuRules.h"
+#include "ui/ClickLabel.h"
 #include "ui/Form.h"
+#include "ui/FormTimer.h"
 
 namespace mk {
 
@@ -13,12 +24,57 @@ class frmMain : public Form {
   public:
     frmMain(World& world, Screens& screens);
 
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
     // Re-evaluates which options are available, the host labels and the storage gauge.
     void UpdatefrmMainSettings();
 
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
   private:
+    void BuildOptions();
+    void BuildLinks();
+    void BuildIdentity();
+    void BuildTestFrame();
+
+    void lblOption_Click(int index);
+    void StartOptionDelay();
+    void tmrInternetDelay_Timer();
+    void txtAccessCode_Change();
+    void cmdTimesTwo_Click();
+
+    // The hover highlighting; idle while an option is pending.
+    void lblOption_MouseMove(int index);
+    void Form_MouseMove();
+    void lblLink_MouseMove(QLabel* bordered, QLabel* plain);
+    void pctLink_MouseMove(QLabel* bordered);
+    bool HoverIdle() const { return MousePointer() != PointerHourglass; }
+    void OptionTextsFrom(int first, unsigned int colour);
+    void SetOptionText(int index, unsigned int colour);
+
     World& world_;
     Screens& screens_;
+    int SelectedOption = 0;
+
+    std::array<ClickLabel*, MenuOptionCount + 1> lblOption{}; // 1..8
+    ClickLabel* lblHelp;
+    ClickLabel* pctHelp;
+    ClickLabel* lblAbout;
+    ClickLabel* pctAbout;
+    QLabel* Label1;
+    QLabel* lblHostID;
+    QLabel* Label2;
+    QLabel* lblHostName;
+    QLabel* lblGameMemory;
+    QLabel* lblMemory;
+    ClickLabel* lblT;
+    QLineEdit* txtAccessCode;
+    QGroupBox* fraTest;
+    QPushButton* cmdTimesTwo;
+    QPushButton* cmdRecord;
+    FormTimer* tmrInternetDelay;
 };
 
 } // namespace mk

@@ -2,8 +2,18 @@
 
 #include <QApplication>
 
+#include "app/Screens.h"
+#include "app/Startup.h"
+#include "records/World.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Closing a window never ends the program: the saving screen or a fatal stop does.
     QApplication::setQuitOnLastWindowClosed(false);
-    return 0;
+    mk::DataFolderLock lock;
+    mk::World world;
+    mk::Screens screens(world);
+    if (!mk::StartProgram(screens, lock))
+        return 1;
+    return QApplication::exec();
 }

@@ -1,7 +1,14 @@
 #pragma once
-// The saving screen: writes every data file, then ends the program or returns to the main menu.
+// The saving screen: one second after it opens it writes every data file, then ends the program or,
+// after a quick save, returns to the main menu. It acts only in its three modes, named by CurrentForm
+// when it comes into being: "frmShutdown", "frmShutdown-QuickSave" and "frmShutdown-Error".
 
+#include <QLabel>
+#include <string>
+
+#include "records/GameFiles.h"
 #include "ui/Form.h"
+#include "ui/FormTimer.h"
 
 namespace mk {
 
@@ -13,9 +20,23 @@ class frmShutdown : public Form {
   public:
     frmShutdown(World& world, Screens& screens);
 
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
   private:
+    void tmrSave_Timer();
+    void SaveEveryFile();
+    void ShowStep(const std::string& caption);
+
     World& world_;
     Screens& screens_;
+    QLabel* lblShutdown;
+    QLabel* lblNotify;
+    QLabel* lblError;
+    QLabel* lblSaving;
+    FormTimer* tmrSave;
+    Caption progress_; // the game file's percentages, shown as steps
+    bool saving_ = false;
 };
 
 // The error exit of a screen: CurrentForm "frmShutdown-Error", the saving screen shown, the screen
