@@ -65,7 +65,7 @@ frmSplash::frmSplash(World& world, Screens& screens) : world_(world), screens_(s
 
 void frmSplash::Form_Load() {
     // Only the start of the program opens the start-up screen for real; a later load does nothing.
-    if (!world_.CurrentForm.empty())
+    if (!IsBlank(world_.CurrentForm))
         return;
     try {
         lblLoading->clear();
