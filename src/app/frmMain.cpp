@@ -169,6 +169,9 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Form_Unload(bool&) {
+    // An option still waiting must not act once the menu is gone (a quick save would turn the exit's
+    // save into a return to the menu).
+    tmrInternetDelay->setEnabled(false);
     // Only the user's close finds "frmMain": the options that leave the menu name the next screen first.
     if (world_.CurrentForm != "frmMain")
         return;

@@ -247,6 +247,20 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet
     EXPECT_EQ(readDataFile("VX/gf1.ini").substr(0, 3), "P1;");
 }
 
+TEST_F(MainMenuTest, ClosingTheMenuDuringAnOptionsWaitCancelsTheOption) {
+    addPlayers(2);
+    open();
+    click(option(8));
+    FormTimer* wait = delay();
+    menu->close();
+    wait->tick();
+    EXPECT_EQ(world->CurrentForm, "frmShutdown");
+    frmShutdown* saving = screens->find<frmShutdown>();
+    ASSERT_NE(saving, nullptr);
+    EXPECT_THROW(saving->findChild<FormTimer*>("tmrSave")->tick(), ProgramEnded);
+    EXPECT_EQ(endings, 1);
+}
+
 TEST_F(MainMenuTest, AFailureWhileRefreshingLeavesThroughTheErrorExit) {
     world->store.PlayerCount = PlayerCapacity + 1; // beyond the table
     world->CurrentForm = "frmMain";
