@@ -65,6 +65,7 @@ TEST_F(Close, AnEarlyQuitRecordsTheUnfinishedGameCountsItCanceledAndReturnsToThe
     // One cancellation per seat the player held; nobody else's.
     EXPECT_EQ(canceled(1), "2");
     EXPECT_EQ(canceled(2), "0");
+    EXPECT_EQ(world->store.StatsRecords[1][StatsField::OGComplete], "0"); // nothing folded
 }
 
 TEST_F(Close, ACloseThatGetsThroughRecordsNothingForPracticeOrAfterTheEnd) {

@@ -1,6 +1,7 @@
 #include "app/frmMain.h"
 #include "game/GameRows.h"
 #include "game/GameboardFixture.h"
+#include "util/Numbers.h"
 
 namespace mk::test {
 namespace {
@@ -123,6 +124,14 @@ TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
         EXPECT_EQ(record[GameField::SixPts], "30");
         EXPECT_EQ(record[GameField::OnePts], "5");
         EXPECT_EQ(record[GameField::RankAtTime], ranks[seat - 1]);
+        // The game is folded into the seat's statistics.
+        const StatsRecord& stats = world->store.StatsRecords[seat];
+        EXPECT_EQ(stats[StatsField::OGComplete], "1");
+        EXPECT_EQ(stats[StatsField::CGames], "1");
+        EXPECT_EQ(stats[StatsField::CPointSum], totals[seat - 1]);
+        EXPECT_EQ(stats[StatsField::OHighScore], totals[seat - 1]);
+        EXPECT_EQ(stats[StatsField::CRecWins], "0");
+        EXPECT_EQ(stats[StatsField::CRecLosses], "1");
     }
     const GameRecord& ann = world->store.GameRecords[before + 1];
     const GameRecord& bob = world->store.GameRecords[before + 2];
@@ -189,6 +198,11 @@ TEST_F(Game, OnePlayerTypesEveryHandAndEachCashOutIsARound) {
     ASSERT_NE(playFromSetup("optGame_2", "optSel_1", {"Ann"}), nullptr);
     playWholeGame(1);
     EXPECT_EQ(world->store.GameCount, 2);
+    const StatsRecord& stats = world->store.StatsRecords[1];
+    EXPECT_EQ(stats[StatsField::OGComplete], "2");
+    EXPECT_EQ(stats[StatsField::SGames], "2");
+    EXPECT_EQ(stats[StatsField::SPointSum], "1058");
+    EXPECT_EQ(stats[StatsField::CGames], "0");
 
     // Enough: the main menu, with no game type in hand.
     endGame(2);
@@ -210,6 +224,7 @@ TEST_F(Game, AClearWinnerWinsAndAPracticeGameIsNotRecorded) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         world->store.GameCount = 0;
+        const double completedBefore = Val(world->store.StatsRecords[2][StatsField::OGComplete]);
         open(c.type, {"Ann", "Bob"});
         for (int round = 1; round <= 12; ++round) {
             turn(BestDice[round - 1], Lines[round - 1].sheet, Lines[round - 1].row);
@@ -222,6 +237,9 @@ TEST_F(Game, AClearWinnerWinsAndAPracticeGameIsNotRecorded) {
             EXPECT_EQ(world->store.GameRecords[2][GameField::Win], c.win2);
             EXPECT_EQ(world->store.GameRecords[2][GameField::Loss], c.loss2);
         }
+        // Only a recorded game reaches the statistics.
+        EXPECT_EQ(Val(world->store.StatsRecords[2][StatsField::OGComplete]), completedBefore + c.records / 2);
+        EXPECT_EQ(world->store.StatsRecords[1][StatsField::CRecWins], "1");
         EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], c.type);
         EXPECT_EQ(world->CurrentGame[1][GameField::RankAtTime], "1");
         // Leave for the main menu, so that the next case opens a new board.
