@@ -1,0 +1,207 @@
+// Arbitrary bytes as every file the record store reads: through the character shift, the loaders of the
+// data files and of the game files, and the parse of a shadow record. None may crash, hang or read
+// past a table. A read out of a table's range is a run-time error that a loader turns into a stop with
+// its read message, so every stop is checked against the only reasons a file can give for one: a byte
+// that cannot be decoded, or more fields than the table takes.
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "records/DataFiles.h"
+#include "records/GameFiles.h"
+#include "records/Init.h"
+#include "records/ShadowFile.h"
+#include "records/Shift.h"
+#include "ui/ProgramEnd.h"
+#include "ui/RunTimeError.h"
+
+namespace mk {
+namespace {
+
+void Require(bool holds, const std::string& what) {
+    if (holds)
+        return;
+    std::fprintf(stderr, "fuzz_records: %s\n", what.c_str());
+    std::abort();
+}
+
+class SilentMessages : public MessageHandler {
+  public:
+    MsgAnswer show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
+        return MsgAnswer::OK;
+    }
+    void beep() override {}
+};
+
+// Codes the decoder drops and codes it cannot raise by 3.
+bool Dropped(unsigned char code) {
+    return code == 7 || code == 10 || code == 13 || code == 23;
+}
+bool Undecodable(const std::string& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) > 252; });
+}
+
+std::size_t Occurrences(const std::string& text, const std::string& piece) {
+    std::size_t found = 0;
+    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size()))
+        ++found;
+    return found;
+}
+
+// The most fields a text can hold: one more than its separators on each of its lines.
+std::size_t MostFields(const std::string& bytes, bool shifted) {
+    // A shifted file decodes to one line: its line ends are dropped.
+    const std::size_t lines = shifted ? 1 : Occurrences(bytes, "\r\n") + 1;
+    return Occurrences(bytes, shifted ? std::string(1, ';' - 3) : std::string(";")) + lines;
+}
+
+void ExpectShiftHolds(const std::string& bytes) {
+    std::string kept;
+    for (const char c : bytes)
+        if (!Dropped(static_cast<unsigned char>(c)))
+            kept.push_back(c);
+    try {
+        const std::string plain = DecodeShift(bytes);
+        Require(!Undecodable(bytes), "a code above 252 was decoded");
+        Require(EncodeShift(plain) == kept, "decoding is not the inverse of encoding");
+    } catch (const RunTimeError&) {
+        Require(Undecodable(bytes), "decoding failed without a code above 252");
+    }
+}
+
+// Empties what an earlier input left in a table: a loader writes no record beyond count + 1.
+template <class R, int Capacity> void Clear(RecordTable<R, Capacity>& table, int& count) {
+    for (int number = 1; number <= std::min(count + 1, Capacity); ++number)
+        table[number] = R{};
+    count = 0;
+}
+
+struct Loader {
+    const char* name;
+    std::function<void(RecordStore&)> load;
+    std::string readMessage;
+    bool shifted;
+    // A table's count, capacity and fields per record; no count for a single record.
+    int RecordStore::*count = nullptr;
+    std::size_t capacity = 0;
+    std::size_t recordFields = 0;
+};
+
+const Loader Loaders[] = {
+    {"vitals", LoadVitals, "Unable to read KVVital settings!", true},
+    {"memory settings", LoadMemorySettings, "Unable to read KVVital settings!", true},
+    {"player list", LoadPlayerList, "Unable to read KVPL settings!", true, &RecordStore::PlayerCount,
+     PlayerCapacity, PlayerRecord::FieldCount},
+    {"statistics", LoadStatsRecords, "Unable to read KVStats settings!", true, &RecordStore::StatsCount,
+     StatsCapacity, StatsRecord::FieldCount},
+    {"game records", [](RecordStore& s) { LoadGameRecords(s); }, "Unable to read RAVore settings!", false,
+     &RecordStore::GameCount, GameCapacity, GameRecord::FieldCount},
+    {"older game records", [](RecordStore& s) { LoadOldGameRecords(s); }, "Unable to read RAVore settings!",
+     true, &RecordStore::GameCount, GameCapacity, GameRecord::FieldCount},
+};
+
+// One store whose every file path is the one file each input is written to.
+class Harness {
+  public:
+    Harness() {
+        SetMessageHandler(&messages_);
+        // A stop then unwinds as ProgramStopped instead of leaving the process.
+        SetEndHandler([](int) {});
+        path_ = folder_.filePath(QStringLiteral("input")).toStdString();
+        RecordStore& s = *store_;
+        s.VitalsFilePath = s.MemoryFilePath = s.PlayerListFilePath = s.StatsFilePath = s.GameFilePath =
+            s.OldGameFilePath = path_;
+        reset();
+    }
+
+    void run(const std::string& bytes) {
+        ExpectShiftHolds(bytes);
+        write(bytes);
+        for (const Loader& loader : Loaders) {
+            load(loader, bytes);
+            reset();
+        }
+        parseShadow(bytes);
+        reset();
+    }
+
+  private:
+    void write(const std::string& bytes) const {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        Require(file != nullptr, "cannot write the input file");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fclose(file);
+    }
+
+    // Frees all an input made the store hold, so that libFuzzer finds no memory kept from a run (and
+    // runs no leak check over the whole store); the single records get their defaults again.
+    void reset() {
+        RecordStore& s = *store_;
+        Clear(s.PlayerList, s.PlayerCount);
+        Clear(s.StatsRecords, s.StatsCount);
+        Clear(s.GameRecords, s.GameCount);
+        s.Vitals = {};
+        s.Memory = {};
+        s.Shadow = {};
+        for (std::string* text : {&s.VitalsText, &s.MemoryText, &s.PlayerListText, &s.StatsText, &s.GameText})
+            *text = std::string();
+        s.GameProgressStep = 0;
+        s.GameProgressPercent = std::string();
+        InitVitals(s);
+        InitMemorySettings(s);
+    }
+
+    void load(const Loader& loader, const std::string& bytes) {
+        const std::string name = loader.name;
+        const bool undecodable = loader.shifted && Undecodable(bytes);
+        const std::size_t mostFields = MostFields(bytes, loader.shifted);
+        const bool overflow = loader.count && mostFields > loader.capacity * loader.recordFields;
+        try {
+            loader.load(*store_);
+        } catch (const ProgramStopped& stopped) {
+            Require(stopped.message == loader.readMessage,
+                    name + " stopped with \"" + stopped.message + "\"");
+            Require(undecodable || overflow, name + " stopped on a file it should have read");
+            return;
+        }
+        Require(!undecodable, name + " loaded a code it cannot decode");
+        if (loader.count)
+            Require(static_cast<std::size_t>((*store_).*loader.count) * loader.recordFields <= mostFields,
+                    name + " counted more records than its fields");
+    }
+
+    void parseShadow(const std::string& bytes) {
+        ShadowRecord& shadow = store_->Shadow;
+        shadow.ShadowText = bytes;
+        bool parsed = false;
+        try {
+            parsed = ParseShadowRecord(*store_);
+        } catch (const ProgramStopped& stopped) {
+            Require(false, "the shadow parse stopped with \"" + stopped.message + "\"");
+        }
+        Require(!parsed || (shadow.ShadowRollCount >= 1 && shadow.ShadowRollCount <= ShadowRollCapacity),
+                "a parsed shadow record has no roll or more than a game holds");
+        Require(!parsed || !Undecodable(bytes), "a shadow text that cannot be decoded parsed");
+    }
+
+    SilentMessages messages_;
+    QTemporaryDir folder_;
+    std::string path_;
+    std::unique_ptr<RecordStore> store_ = std::make_unique<RecordStore>();
+};
+
+} // namespace
+} // namespace mk
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static mk::Harness harness;
+    harness.run(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
