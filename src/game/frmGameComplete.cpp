@@ -29,7 +29,7 @@ constexpr Choice Choices[] = {{1, 1}, {1, 0}, {0, 0}};
 frmGameComplete::frmGameComplete(World&, Screens& screens) : screens_(screens) {
     setObjectName("frmGameComplete");
     setWindowTitle("Game Complete");
-    setFixedSize(Px(4680), Px(2520));
+    setFixedSize(Px(4680), Px(3120));
 
     Label1 = new QLabel("   Game Complete", this);
     Label1->setObjectName("Label1");
@@ -41,16 +41,16 @@ frmGameComplete::frmGameComplete(World&, Screens& screens) : screens_(screens) {
     lblDetail = new QLabel(this);
     lblDetail->setObjectName("lblDetail");
     lblDetail->setWordWrap(true);
-    PlaceTwips(lblDetail, 240, 540, 4200, 900);
+    PlaceTwips(lblDetail, 240, 600, 4200, 1320);
 
     cboGC = new QComboBox(this);
     cboGC->setObjectName("cboGC");
-    PlaceTwips(cboGC, 240, 1560, 4200, 315);
+    PlaceTwips(cboGC, 240, 2040, 4200, 315);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
-    PlaceTwips(cmdOK, 1740, 1980, 1200, 375);
+    PlaceTwips(cmdOK, 1740, 2520, 1200, 375);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
 }
 

@@ -25,7 +25,7 @@ int ScrollPosition(const std::string& settled) {
 frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
     setObjectName("frmGameSettings");
     setWindowTitle(" Game Settings");
-    setFixedSize(Px(6360), Px(3720));
+    setFixedSize(Px(6960), Px(3720));
 
     for (std::size_t i = 0; i < GameDelayCount; ++i) {
         const GameDelay& delay = GameDelays[i];
@@ -34,14 +34,14 @@ frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
 
         lblOption[i] = new QLabel(delay.caption, this);
         lblOption[i]->setObjectName("lblOption_" + index);
-        PlaceTwips(lblOption[i], 120, top, 1980, 285);
+        PlaceTwips(lblOption[i], 120, top, 2400, 285);
 
         HScroll[i] = new QScrollBar(Qt::Horizontal, this);
         HScroll[i]->setObjectName("HScroll_" + index);
         HScroll[i]->setRange(delay.minimum, delay.maximum);
         HScroll[i]->setSingleStep(10);
         HScroll[i]->setPageStep(100);
-        PlaceTwips(HScroll[i], 2160, top, 2160, 255);
+        PlaceTwips(HScroll[i], 2640, top, 2040, 255);
         connect(HScroll[i], &QScrollBar::valueChanged, this,
                 [this, i] { Guarded([&] { HScroll_Change(i); }); });
 
@@ -49,17 +49,17 @@ frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
         Text[i]->setObjectName("Text_" + index);
         Text[i]->setToolTip("milliseconds");
         Text[i]->installEventFilter(this);
-        PlaceTwips(Text[i], 4440, top - 15, 900, 285);
+        PlaceTwips(Text[i], 4800, top - 15, 900, 285);
 
         Check[i] = new QCheckBox("default", this);
         Check[i]->setObjectName("Check_" + index);
-        PlaceTwips(Check[i], 5460, top, 900, 255);
+        PlaceTwips(Check[i], 5820, top, 1080, 255);
         connect(Check[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { Check_Click(i); }); });
     }
 
     lblSave = new ClickLabel(this, "lblSave", "Save Settings");
     MakeLinkLabel(lblSave);
-    PlaceTwips(lblSave, 2520, 3060, 1320, 285);
+    PlaceTwips(lblSave, 2820, 3060, 1320, 285);
     connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
 }
 

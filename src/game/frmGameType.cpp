@@ -91,10 +91,13 @@ void frmGameType::BuildTypeRows() {
     }
     for (int n = 2; n <= 4; ++n)
         optCom[n] = CountButton(fraCompetition, QString("optCom_%1").arg(n), QString::number(n), n - 2);
+    // The shadow steps have words for captions: three wider slots across the frame.
     optCreate = CountButton(Frame2, "optCreate", "Create", 0);
     optPlay = CountButton(Frame2, "optPlay", "Play", 1);
     optComplete = CountButton(Frame2, "optComplete", "Complete", 2);
-    optComplete->resize(optComplete->width() + Px(300), optComplete->height());
+    int slot = 0;
+    for (OptionButton* step : {optCreate, optPlay, optComplete})
+        PlaceTwips(step, 120 + 1170 * slot++, 150, 1170, 285);
 
     // The state every opening starts from; set before the handlers listen.
     optGame[2]->setChecked(true);
