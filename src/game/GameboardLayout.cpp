@@ -95,7 +95,6 @@ void frmGameboard::BuildControls() {
                 WithErrorExit([&] { cmdRoll_Click(index); });
         });
     }
-    cmdRoll[0]->setDefault(true);
     lblRollIndicator = MakeLabel(this, "lblRollIndicator", {}, 960, 1560, 9255);
     lblRollIndicator->setAlignment(Qt::AlignCenter);
     QFont big = lblRollIndicator->font();
@@ -151,7 +150,7 @@ void frmGameboard::BuildControls() {
     lblChoiceRnk = MakeLabel(this, "lblChoiceRnk", {}, 9960, 6060, 1440);
     lblChoiceRnk->hide();
     for (ClickLabel* label : {lblChoiceAvg, lblChoiceRank})
-        connect(label, &ClickLabel::clicked, this, [this] { lblChoice_Click(); });
+        connect(label, &ClickLabel::clicked, this, [this] { Guarded([&] { lblChoice_Click(); }); });
 
     // The typed dice, hidden behind their access code.
     lblCheat = new ClickLabel(this, "lblCheat", "Type:");

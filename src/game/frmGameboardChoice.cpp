@@ -7,6 +7,7 @@
 #include "records/World.h"
 #include "ui/CodePage.h"
 #include "ui/Look.h"
+#include "ui/ProgramEnd.h"
 
 namespace mk {
 
@@ -25,7 +26,7 @@ frmGameboardChoice::frmGameboardChoice(World& world, Screens& screens) : world_(
     PlaceTwips(lblSave, 1800, 3540, 720, 285);
     MakeLinkLabel(lblSave);
     lblSave->setToolTip("Personal Statistics");
-    connect(lblSave, &ClickLabel::clicked, this, [this] { lblSave_Click(); });
+    connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
 }
 
 void frmGameboardChoice::Form_Load() {
