@@ -166,8 +166,15 @@ TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
     EXPECT_EQ(world->store.GameCount, before + 4);
 }
 
-TEST_F(Game, OnePlayerTypesEveryHandAndEachCashOutIsARound) {
-    openSetup();
+TEST_F(Game, OnePlayerFromTheMenuTypesEveryHandThenLeavesThroughTheSetupAndTheMenu) {
+    // "PLAY GAME" on the main menu, after its delay, opens the setup.
+    world->store.Vitals[VitalsField::AdminName] = "Ann";
+    world->CurrentForm = "frmMain";
+    frmMain& menu = screens->show<frmMain>();
+    QTest::mouseClick(menu.findChild<QWidget*>("lblOption_1"), Qt::LeftButton);
+    menu.findChild<FormTimer*>("tmrInternetDelay")->tick();
+    ASSERT_TRUE(setupShown());
+    EXPECT_FALSE(menuShown());
     ASSERT_NE(playFromSetup("optGame_2", "optSel_1", {"Ann"}), nullptr);
     revealTypedDice();
     for (int round = 1; round <= 12; ++round) {
