@@ -2,6 +2,7 @@
 
 #include "game/frmGameboard.h"
 #include "records/World.h"
+#include "ui/CodePage.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/Random.h"
@@ -146,7 +147,8 @@ void frmGameboard::txtDie_Change(int index) {
         return;
     QLineEdit* box = txtDie[static_cast<std::size_t>(index)];
     // Each correction raises the change again, which then finds a valid value.
-    const auto typed = TryVal(box->text().toStdString());
+    // A character outside the code page is no digit either.
+    const auto typed = TryVal(FromQt(box->text()).value_or(std::string()));
     if (!typed) {
         Beep();
         box->setText("1");
@@ -155,7 +157,7 @@ void frmGameboard::txtDie_Change(int index) {
     } else if (*typed < 1) {
         box->setText("1");
     }
-    DieValue[static_cast<std::size_t>(index - 1)] = box->text().toStdString();
+    DieValue[static_cast<std::size_t>(index - 1)] = FromQt(box->text()).value_or(std::string());
     ShadowRecord& shadow = world_.store.Shadow;
     if (world_.GameType == "Shadow-Create" && shadow.ShadowRollCount >= 1)
         shadow.Rolls[static_cast<std::size_t>(shadow.ShadowRollCount)].Die = DieValue;

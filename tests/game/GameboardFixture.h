@@ -216,10 +216,14 @@ class GameboardTest : public WorldTest {
         QTest::keyClicks(control<QLineEdit>("txtCheat"), "zarnoke");
     }
 
+    // Types into a die box as the keyboard does, any character (QTest's key clicks take ASCII only).
     void typeDie(int index, const QString& text) {
         QLineEdit* box = control<QLineEdit>(QStringLiteral("txtDie_%1").arg(index));
         box->selectAll();
-        QTest::keyClicks(box, text);
+        for (QChar character : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(box, &key);
+        }
     }
 
     void typeDice(const std::string& faces) {

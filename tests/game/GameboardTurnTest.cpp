@@ -172,7 +172,8 @@ TEST_F(Turn, TypedDiceAppearWithTheAccessCodeAndCorrectWhatIsTyped) {
         const char* typed;
         const char* shown;
         int beeps;
-    } cases[] = {{1, "9", "6", 0}, {2, "0", "1", 0}, {3, "x", "1", 1}, {4, "4", "4", 0}};
+    } cases[] = {
+        {1, "9", "6", 0}, {2, "0", "1", 0}, {3, "x", "1", 1}, {4, "4", "4", 0}, {5, "\u4e2d", "1", 1}};
     for (const auto& c : cases) {
         Messages().clear();
         typeDie(c.die, c.typed);
@@ -180,10 +181,10 @@ TEST_F(Turn, TypedDiceAppearWithTheAccessCodeAndCorrectWhatIsTyped) {
             << c.typed;
         EXPECT_EQ(Messages().beeps, c.beeps) << c.typed;
     }
-    EXPECT_EQ(faces(), "61142");
+    EXPECT_EQ(faces(), "61141");
     choose("msfBlackjack", 6);
     cashOut();
-    EXPECT_EQ(cell("msfBlackjack", 6, 1), "14");
+    EXPECT_EQ(cell("msfBlackjack", 6, 1), "13");
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(control<QLineEdit>(QStringLiteral("txtDie_%1").arg(i))->text(), "") << i;
 }
