@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "records/Init.h"
 #include "records/World.h"
 #include "stats/StatisticsEngine.h"
+#include "util/Numbers.h"
 
 namespace mk {
 namespace {
@@ -29,6 +31,112 @@ void FillGameRecords(RecordStore& store, std::mt19937& random) {
     }
     store.GameCount = GameCapacity;
 }
+
+// Every statistics record full and of a player with 10 to 1509 completed games, so that every record
+// takes part in every category; the first 999 belong to the roster's players, the others to players
+// whose statistics came from elsewhere.
+void FillStatsRecords(RecordStore& store, std::mt19937& random) {
+    for (int i = 1; i <= StatsCapacity; ++i) {
+        auto& stats = store.StatsRecords[i];
+        stats[StatsField::Player] = i <= PlayerCapacity ? PlayerName(i) : "X" + std::to_string(i);
+        stats[StatsField::HostNumber] = "4711";
+        FillBlankStatsFields(store, i);
+        const double games = 10 + random() % 1500;
+        stats[StatsField::OGComplete] = NumText(games);
+        for (int line = 0; line < StatsField::LineCount; ++line) {
+            const double sum = games * static_cast<double>(random() % 60);
+            stats[StatsField::Sum(line)] = NumText(sum);
+            stats[StatsField::Avg(line)] = NumText(sum / games);
+            stats[StatsField::High(line)] = NumText(static_cast<double>(random() % 60));
+        }
+        const double total = games * static_cast<double>(150 + random() % 150);
+        stats[StatsField::OTotalPtsSum] = NumText(total);
+        stats[StatsField::OPointAvg] = NumText(total / games);
+        stats[StatsField::OHighScore] = NumText(static_cast<double>(250 + random() % 100));
+        stats[StatsField::ORnkAvg] = NumText(static_cast<double>(1 + random() % 9999) / 7);
+        const double competition = static_cast<double>(random() % static_cast<unsigned>(games));
+        stats[StatsField::CGames] = NumText(competition);
+        stats[StatsField::CRecWins] = NumText(competition / 2);
+        stats[StatsField::CPointAvg] = NumText(static_cast<double>(150 + random() % 150) + 1.0 / 3);
+        stats[StatsField::CHighScore] = NumText(static_cast<double>(250 + random() % 100));
+        stats[StatsField::SGames] = NumText(games - competition);
+        stats[StatsField::SPointAvg] = NumText(static_cast<double>(150 + random() % 150) + 2.0 / 3);
+        stats[StatsField::SHighScore] = NumText(static_cast<double>(250 + random() % 100));
+    }
+    store.StatsCount = StatsCapacity;
+    for (int p = 1; p <= PlayerCapacity; ++p)
+        store.PlayerList[p][PlayerField::Name] = PlayerName(p);
+    store.PlayerCount = PlayerCapacity;
+}
+
+// One game with every line scored, as the board or a received record holds it.
+template <class Row> void WriteGame(Row& row, const std::string& player, std::mt19937& random) {
+    row[GameField::Player] = player;
+    row[GameField::Type] = random() % 2 ? "Competition" : "Self-Challenge";
+    row[GameField::HostNumber] = "4711";
+    row[GameField::Date] = "12/12/2026";
+    row[GameField::Completed] = "yes";
+    row[GameField::Win] = "1";
+    row[GameField::Loss] = "0";
+    for (std::size_t field = GameField::SixPts; field <= GameField::TotalPts; ++field)
+        row[field] = std::to_string(random() % 60);
+    row[GameField::RankAtTime] = std::to_string(1 + random() % 9999);
+}
+
+std::unique_ptr<World> FullWorld(unsigned seed) {
+    std::mt19937 random(seed);
+    auto world = std::make_unique<World>();
+    FillGameRecords(world->store, random);
+    FillStatsRecords(world->store, random);
+    return world;
+}
+
+void BM_GameboardFoldOfFourSeatsAndRanking(benchmark::State& state) {
+    auto world = FullWorld(3);
+    std::mt19937 random(4);
+    world->NumberOfPlayers = "4";
+    for (auto _ : state) {
+        for (int seat = 1; seat <= 4; ++seat)
+            WriteGame(world->CurrentGame[static_cast<std::size_t>(seat)], PlayerName(seat * 200), random);
+        UpdateStatistics(*world, "GAMEBOARD");
+    }
+}
+BENCHMARK(BM_GameboardFoldOfFourSeatsAndRanking)->Unit(benchmark::kMillisecond);
+
+// A ranking of the same table again: every text is compared with the one ranked before.
+void BM_JustRank(benchmark::State& state) {
+    auto world = FullWorld(5);
+    for (auto _ : state)
+        UpdateStatistics(*world, "JUST-RANK");
+}
+BENCHMARK(BM_JustRank)->Unit(benchmark::kMillisecond);
+
+// A ranking of a table whose every value differs from the table ranked before it (the first ranking of
+// a run, or one after the whole table was loaded or replaced): every value is read and every category
+// sorted anew.
+void BM_JustRankOfANewTable(benchmark::State& state) {
+    const std::unique_ptr<World> worlds[] = {FullWorld(8), FullWorld(9)};
+    int next = 0;
+    for (auto _ : state) {
+        UpdateStatistics(*worlds[next], "JUST-RANK");
+        next = 1 - next;
+    }
+}
+BENCHMARK(BM_JustRankOfANewTable)->Unit(benchmark::kMillisecond);
+
+// What an exchange commit of 999 received games does: one fold and ranking per game.
+void BM_UpDownOthers999Folds(benchmark::State& state) {
+    auto world = FullWorld(6);
+    std::mt19937 random(7);
+    for (int game = 1; game <= PlayerCapacity; ++game)
+        WriteGame(world->store.GameRecords[game], PlayerName(1 + static_cast<int>(random() % 999)), random);
+    for (auto _ : state)
+        for (int game = 1; game <= PlayerCapacity; ++game) {
+            world->GameToFold = game;
+            UpdateStatistics(*world, "UPDOWNOTHERS");
+        }
+}
+BENCHMARK(BM_UpDownOthers999Folds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_RankGamesByTotal(benchmark::State& state) {
     std::mt19937 random(1);

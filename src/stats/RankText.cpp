@@ -8,15 +8,19 @@
 
 namespace mk {
 
-const std::string& RankText(int rank) {
-    constexpr int Largest = std::max(GameCapacity, StatsCapacity);
+std::span<const std::string> RankTexts() {
     static const std::vector<std::string> texts = [] {
-        std::vector<std::string> all(Largest + 1);
-        for (int r = 0; r <= Largest; ++r)
-            all[static_cast<std::size_t>(r)] = IntText(r);
+        std::vector<std::string> all(std::max(GameCapacity, StatsCapacity) + 1);
+        for (std::size_t r = 0; r < all.size(); ++r)
+            all[r] = IntText(static_cast<long long>(r));
         return all;
     }();
-    if (rank < 0 || rank > Largest)
+    return texts;
+}
+
+const std::string& RankText(int rank) {
+    const auto texts = RankTexts();
+    if (rank < 0 || static_cast<std::size_t>(rank) >= texts.size())
         throw RunTimeError("Subscript out of range");
     return texts[static_cast<std::size_t>(rank)];
 }

@@ -54,6 +54,14 @@ constexpr std::array<RankingCategory, 24> RankingCategories{{
     {StatsField::SGames, StatsField::SGamesRnk, Best::Highest},
 }};
 
+// The rank field of each category, in column order.
+constexpr auto RankFields = [] {
+    std::array<std::size_t, RankingCategories.size()> fields{};
+    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
+        fields[c] = RankingCategories[c].rank;
+    return fields;
+}();
+
 constexpr std::size_t WinRatioColumn = 17;
 constexpr std::size_t CompetitionGamesColumn = 20;
 

@@ -28,8 +28,9 @@ Decimal toDecimal(double value) {
     if (!std::isfinite(value))
         throw RunTimeError("Overflow");
     Decimal d;
+    // Correctly rounded like "%.14e", without the C library's slower formatting.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value);
+    *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14).ptr = '\0';
     const char* p = buffer;
     if (*p == '-') {
         d.negative = true;
@@ -240,6 +241,19 @@ std::string NumText(double value) {
                  digits.substr(static_cast<std::size_t>(d.exponent));
     }
     return (d.negative ? "-" : "") + result;
+}
+
+double StoredValue(double value) {
+    if (!std::isfinite(value))
+        throw RunTimeError("Overflow");
+    // The 15 significant digits that NumText writes, read back.
+    char buffer[40];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
+    double stored = 0;
+    if (std::from_chars(buffer, end, stored).ec != std::errc())
+        throw RunTimeError("Type mismatch");
+    return stored;
 }
 
 std::string IntText(long long value) {

@@ -19,6 +19,10 @@ std::optional<double> TryVal(const std::string& text);
 // ("Overflow"), as the division that made it would have been.
 std::string NumText(double value);
 
+// The value that a computed value reads back as once it is stored: Val(NumText(value)), without
+// making the text.
+double StoredValue(double value);
+
 // A whole number as text ("17").
 std::string IntText(long long value);
 

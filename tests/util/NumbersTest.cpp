@@ -140,5 +140,15 @@ TEST(NumbersTest, ValReadsPlainDecimalsCorrectlyRounded) {
             NumText(i % 2 ? any(random) : static_cast<double>(random() % 100000) / (1 + random() % 999)));
 }
 
+TEST(NumbersTest, StoredValueIsWhatTheStoredTextReadsBackAs) {
+    std::mt19937_64 random(4);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = static_cast<double>(random() % 1000) / (1 + static_cast<double>(random() % 997));
+        EXPECT_EQ(StoredValue(value), Val(NumText(value))) << value;
+    }
+    for (double value : {1.0 / 3, 2.0 / 3, 1e15 / 7, -5.0 / 9, 1e-7 / 3, 0.0})
+        EXPECT_EQ(StoredValue(value), Val(NumText(value))) << value;
+}
+
 } // namespace
 } // namespace mk

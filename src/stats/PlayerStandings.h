@@ -1,0 +1,97 @@
+#pragma once
+// What the statistics records bring to a ranking: each record's completed games and, for a qualified
+// record, its value in every category where it competes, with every category's candidates kept in
+// rank order. Kept from one ranking to the next, so that a ranking after a fold re-reads, re-sorts and
+// rewrites only what changed; every text it was read from, and every rank text it wrote, is compared
+// on each update, so whatever changed the records in between, the standings always follow the records
+// as they are.
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "records/World.h"
+#include "stats/RankOrderSort.h"
+#include "stats/RankingCategories.h"
+
+namespace mk {
+
+class PlayerStandings {
+  public:
+    // Follows records 1..count. A value that is no number (in a qualified record's category, its
+    // competition wins, or any record's completed games) is a RunTimeError; the standings are then
+    // emptied and nothing else has changed.
+    void Update(const RecordStore& store, int count);
+
+    // Writes each candidate's rank into its rank field, where the field does not hold it already.
+    void WriteRanks(RecordStore& store);
+
+    double CompletedGames(int record) const { return records_[static_cast<std::size_t>(record)].completed; }
+
+    // The last record carrying the name, 0 when none does.
+    int LastRecordOf(const std::string& name) const;
+
+  private:
+    // Player, OGComplete, CRecWins and the category sources.
+    static constexpr std::size_t TrackedFields = 3 + RankingCategories.size() - 1;
+    static const std::array<std::size_t, TrackedFields> Tracked;
+    // Every field the sweep over the records reads, tracked texts and rank fields, in ascending order.
+    static const std::vector<std::size_t> Swept;
+
+    struct RecordStanding {
+        // The tracked texts one after the other, text t ending at ends[t]: one block per record keeps
+        // the comparisons close together in memory.
+        std::string texts;
+        std::array<std::uint32_t, TrackedFields> ends{};
+        std::string_view Text(std::size_t t) const {
+            const std::uint32_t begin = t == 0 ? 0 : ends[t - 1];
+            return {texts.data() + begin, ends[t] - begin};
+        }
+        double completed = 0;
+        std::bitset<RankingCategories.size()> competes;
+        std::array<double, RankingCategories.size()> values{};
+    };
+
+    static bool SameTexts(const RecordStanding& standing, const StatsRecord& stats);
+    static RecordStanding Read(const StatsRecord& stats);
+    void Clear();
+    // The record's entries leave their places for their new ones (none when a standing is missing).
+    void Move(const RecordStanding* before, const RecordStanding* after, int record);
+    // Forgets the ranks of the record's fields that no longer hold what was written into them.
+    void CheckWrittenRanks(const StatsRecord& stats, int record, std::span<const std::string> rankTexts);
+    void SortAll();
+    // Positions from to to (not included) of the category's order hold other records than at the
+    // last writing of the ranks.
+    void MarkMoved(std::size_t category, std::ptrdiff_t from, std::ptrdiff_t to);
+    // The record at the position is to get its rank there, unless its field holds it already.
+    void Want(std::size_t category, std::size_t position);
+    // The same for a record whose rank field was changed by others, at its place, if it competes.
+    void WantAt(int record, std::size_t category);
+    void IndexNames();
+
+    std::vector<RecordStanding> records_{1}; // entry 0 unused
+    // Per record and category, the rank whose text the rank field held after the last ranking; 0 when
+    // not known.
+    std::vector<std::array<int, RankingCategories.size()>> written_{1};
+    // What the next writing of the ranks has to look at: the positions that moved in each category's
+    // order (from, to; none while to is 0), and the rank fields found changed.
+    std::array<std::pair<std::size_t, std::size_t>, RankingCategories.size()> moved_{};
+    std::vector<std::pair<int, std::size_t>> unsure_;
+    // The ranks to be written (0: none), and the records that have any.
+    std::vector<std::array<int, RankingCategories.size()>> wanted_{1};
+    std::vector<int> touched_;
+    std::vector<char> isTouched_{0};
+    // Kept between updates for their room.
+    std::vector<std::pair<int, RecordStanding>> changed_;
+    RankOrderSorter sorter_;
+    std::array<std::vector<Standing>, RankingCategories.size()> orders_;
+    std::unordered_map<std::string, int> lastRecordOf_;
+};
+
+} // namespace mk
