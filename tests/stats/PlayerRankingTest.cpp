@@ -330,6 +330,14 @@ TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChange) 
     for (int step = 0; step < 300; ++step) {
         SCOPED_TRACE(step);
         generator.Change(engine->store, 125);
+        // Now and then a value that is no number stops a ranking, and the next one starts afresh.
+        std::string& value = engine->store.StatsRecords[1 + step % 100][step % 2 ? OGComplete : OPointAvg];
+        const std::string kept = value;
+        if (step % 25 == 0) {
+            value = "n/a";
+            CompareWithLiteral(*engine, *literal, 120);
+            value = kept;
+        }
         CompareWithLiteral(*engine, *literal, 120);
         if (HasFatalFailure())
             return;
