@@ -15,6 +15,7 @@
 #include "records/DataFiles.h"
 #include "records/GameFiles.h"
 #include "records/Init.h"
+#include "records/SaveEveryFile.h"
 #include "records/World.h"
 
 namespace mk {
@@ -123,15 +124,6 @@ std::unique_ptr<RecordStore> EmptyStore(const std::string& folder) {
     InitStatsRecords(*store);
     InitMemorySettings(*store);
     return store;
-}
-
-// In the saving screen's order.
-void SaveEveryFile(RecordStore& store) {
-    SavePlayerList(store);
-    SaveGameRecords(store);
-    SaveStatsRecords(store);
-    SaveMemorySettings(store);
-    SaveVitals(store);
 }
 
 // In the start-up screen's order.

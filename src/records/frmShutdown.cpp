@@ -2,7 +2,7 @@
 
 #include "app/Screens.h"
 #include "app/frmMain.h"
-#include "records/DataFiles.h"
+#include "records/SaveEveryFile.h"
 #include "records/World.h"
 #include "ui/Look.h"
 #include "ui/ProgramEnd.h"
@@ -76,27 +76,14 @@ void frmShutdown::Form_Unload(bool& cancel) {
 
 void frmShutdown::tmrSave_Timer() {
     tmrSave->setEnabled(false);
-    SaveEveryFile();
+    SaveEveryFile(
+        world_.store, [this](const std::string& caption) { ShowStep(caption); }, progress_);
     saving_ = false;
     if (world_.CurrentForm != QuickSave)
         EndProgram();
     world_.CurrentForm = "frmMain";
     screens_.show<frmMain>().UpdatefrmMainSettings();
     Unload();
-}
-
-void frmShutdown::SaveEveryFile() {
-    RecordStore& store = world_.store;
-    ShowStep("Saving Player List Records");
-    SavePlayerList(store);
-    ShowStep("Saving Game Records");
-    SaveGameRecords(store, progress_);
-    ShowStep("Saving Statistics");
-    SaveStatsRecords(store);
-    ShowStep("Saving Memory Settings");
-    SaveMemorySettings(store);
-    ShowStep("Saving Vitals");
-    SaveVitals(store);
 }
 
 void frmShutdown::ShowStep(const std::string& caption) {

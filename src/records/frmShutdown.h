@@ -25,7 +25,6 @@ class frmShutdown : public Form {
 
   private:
     void tmrSave_Timer();
-    void SaveEveryFile();
     void ShowStep(const std::string& caption);
 
     World& world_;

@@ -32,12 +32,8 @@ class MainMenuTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        initEveryRecord();
         RecordStore& store = world->store;
-        SetDataPaths(store, DataFolder());
-        InitVitals(store);
-        InitMemorySettings(store);
-        InitPlayerList(store);
-        InitStatsRecords(store);
         store.Vitals[VitalsField::HostNumber] = "4242";
         store.Vitals[VitalsField::HostName] = "Den PC";
         store.Vitals[VitalsField::AdminName] = "Ann";

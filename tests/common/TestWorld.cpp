@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "records/DataFiles.h"
+#include "records/Init.h"
 #include "ui/ProgramEnd.h"
 
 namespace mk::test {
@@ -37,6 +39,16 @@ void WorldTest::TearDown() {
     SetClock(nullptr);
     SetRandomSource(nullptr);
     SetEndHandler([](int code) { ADD_FAILURE() << "program ended outside a test, code " << code; });
+}
+
+void WorldTest::initEveryRecord() {
+    RecordStore& store = world->store;
+    SetDataPaths(store, dataFolder());
+    InitVitals(store);
+    InitMemorySettings(store);
+    InitPlayerList(store);
+    InitGameRecords(store);
+    InitStatsRecords(store);
 }
 
 std::string WorldTest::dataFolder() const {

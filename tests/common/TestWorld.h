@@ -39,6 +39,9 @@ class WorldTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
+    // The data file paths set to this test's folder and every record as a fresh start leaves it.
+    void initEveryRecord();
+
     // The data folder of this test, ending in "/".
     std::string dataFolder() const;
     // Writes a file under the data folder (relative name, "VX/gf1.ini" allowed), creating folders.
@@ -50,8 +53,8 @@ class WorldTest : public ::testing::Test {
     std::unique_ptr<Screens> screens;
     FixedClock clock;
     ScriptedRandom random;
-    int endings = 0;     // ordinary ends of the program
-    int stops = 0;       // fatal stops
+    int endings = 0; // ordinary ends of the program
+    int stops = 0;   // fatal stops
 };
 
 } // namespace mk::test

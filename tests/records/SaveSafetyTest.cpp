@@ -20,6 +20,7 @@
 #include "common/TestWorld.h"
 #include "records/DataFiles.h"
 #include "records/GameFiles.h"
+#include "records/SaveEveryFile.h"
 #include "records/ShadowFile.h"
 #include "ui/ProgramEnd.h"
 #include "util/Files.h"
@@ -29,14 +30,6 @@ namespace {
 
 // The data files in the order the saving screen writes them.
 const char* const SavedFiles[] = {"pl1.ini", "VX/gf1.ini", "sf1.ini", "mf1.ini", "vitals1.ini"};
-
-void SaveEveryFile(RecordStore& store) {
-    SavePlayerList(store);
-    SaveGameRecords(store);
-    SaveStatsRecords(store);
-    SaveMemorySettings(store);
-    SaveVitals(store);
-}
 
 // Two versions of every table and record. They differ in every file and in length, so a file made of
 // a piece of each matches neither.

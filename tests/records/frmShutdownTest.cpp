@@ -29,12 +29,8 @@ class ShutdownTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
+        initEveryRecord();
         RecordStore& store = world->store;
-        SetDataPaths(store, DataFolder());
-        InitVitals(store);
-        InitMemorySettings(store);
-        InitPlayerList(store);
-        InitStatsRecords(store);
         store.Vitals[VitalsField::HostNumber] = "77";
         store.Vitals[VitalsField::AdminName] = "Ann";
         store.PlayerList[++store.PlayerCount][PlayerField::Name] = "Ann";
