@@ -44,16 +44,20 @@ void FillStatsRecords(RecordStore& store, std::mt19937& random) {
         const double games = 10 + random() % 1500;
         stats[StatsField::OGComplete] = NumText(games);
         for (int line = 0; line < StatsField::LineCount; ++line) {
-            const double sum = games * static_cast<double>(random() % 60);
+            const double sum =
+                games * static_cast<double>(random() % 60) + static_cast<double>(random() % 997);
             stats[StatsField::Sum(line)] = NumText(sum);
             stats[StatsField::Avg(line)] = NumText(sum / games);
             stats[StatsField::High(line)] = NumText(static_cast<double>(random() % 60));
         }
-        const double total = games * static_cast<double>(150 + random() % 150);
+        const double total =
+            games * static_cast<double>(150 + random() % 150) + static_cast<double>(random() % 997);
         stats[StatsField::OTotalPtsSum] = NumText(total);
         stats[StatsField::OPointAvg] = NumText(total / games);
         stats[StatsField::OHighScore] = NumText(static_cast<double>(250 + random() % 100));
-        stats[StatsField::ORnkAvg] = NumText(static_cast<double>(1 + random() % 9999) / 7);
+        // Ranks at the time run from 1 to the 9999 stored games.
+        stats[StatsField::ORnkAvg] = NumText(
+            (games * static_cast<double>(1 + random() % 9998) + static_cast<double>(random() % 997)) / games);
         const double competition = static_cast<double>(random() % static_cast<unsigned>(games));
         stats[StatsField::CGames] = NumText(competition);
         stats[StatsField::CRecWins] = NumText(competition / 2);
@@ -69,7 +73,8 @@ void FillStatsRecords(RecordStore& store, std::mt19937& random) {
     store.PlayerCount = PlayerCapacity;
 }
 
-// One game with every line scored, as the board or a received record holds it.
+// One played game: each line within what its dice can score, the sheet totals and the grand total
+// their sums.
 template <class Row> void WriteGame(Row& row, const std::string& player, std::mt19937& random) {
     row[GameField::Player] = player;
     row[GameField::Type] = random() % 2 ? "Competition" : "Self-Challenge";
@@ -78,8 +83,19 @@ template <class Row> void WriteGame(Row& row, const std::string& player, std::mt
     row[GameField::Completed] = "yes";
     row[GameField::Win] = "1";
     row[GameField::Loss] = "0";
-    for (std::size_t field = GameField::SixPts; field <= GameField::TotalPts; ++field)
-        row[field] = std::to_string(random() % 60);
+    const auto upTo = [&random](unsigned most) { return static_cast<int>(random() % (most + 1)); };
+    const int left[] = {6 * upTo(5), 5 * upTo(5), 4 * upTo(5), 3 * upTo(5), 2 * upTo(5), upTo(5)};
+    const int right[] = {50 * upTo(1), upTo(30), 40 * upTo(1), 25 * upTo(1), upTo(30), 5 + upTo(25)};
+    int leftTotal = 0, rightTotal = 0;
+    for (int line = 0; line < 6; ++line) {
+        row[GameField::SixPts + static_cast<std::size_t>(line)] = std::to_string(left[line]);
+        row[GameField::FiveKindPts + static_cast<std::size_t>(line)] = std::to_string(right[line]);
+        leftTotal += left[line];
+        rightTotal += right[line];
+    }
+    row[GameField::LTotalPts] = std::to_string(leftTotal);
+    row[GameField::RTotalPts] = std::to_string(rightTotal);
+    row[GameField::TotalPts] = std::to_string(leftTotal + rightTotal);
     row[GameField::RankAtTime] = std::to_string(1 + random() % 9999);
 }
 

@@ -43,12 +43,6 @@ std::vector<Standing>::iterator Place(std::vector<Standing>& order, std::size_t 
                             });
 }
 
-constexpr auto RankFieldsAscending = [] {
-    auto fields = RankFields;
-    std::sort(fields.begin(), fields.end());
-    return fields;
-}();
-
 // Changes beyond this share of the records are cheaper to sort anew than to move one by one.
 constexpr int SortAllShare = 16;
 
@@ -107,12 +101,7 @@ PlayerStandings::RecordStanding PlayerStandings::Read(const StatsRecord& stats) 
 
 void PlayerStandings::Clear() {
     records_.assign(1, RecordStanding{});
-    written_.assign(1, {});
-    wanted_.assign(1, {});
-    isTouched_.assign(1, 0);
-    touched_.clear();
-    moved_ = {};
-    unsure_.clear();
+    rankFields_.Clear();
     for (auto& order : orders_)
         order.clear();
     lastRecordOf_.clear();
@@ -130,100 +119,44 @@ void PlayerStandings::Move(const RecordStanding* before, const RecordStanding* a
             const auto to = Place(order, c, entry);
             if (from < to) {
                 *std::rotate(from, from + 1, to) = entry;
-                MarkMoved(c, from - order.begin(), to - order.begin());
+                rankFields_.MarkMoved(c, from - order.begin(), to - order.begin());
             } else {
                 std::rotate(to, from, from + 1);
                 *to = entry;
-                MarkMoved(c, to - order.begin(), from - order.begin() + 1);
+                rankFields_.MarkMoved(c, to - order.begin(), from - order.begin() + 1);
             }
         } else if (was) {
             // Every entry after it moves up.
             const auto from = Place(order, c, {before->values[c], record});
-            MarkMoved(c, from - order.begin(), static_cast<std::ptrdiff_t>(order.size()));
+            rankFields_.MarkMoved(c, from - order.begin(), static_cast<std::ptrdiff_t>(order.size()));
             order.erase(from);
         } else if (is) {
             const auto to = Place(order, c, entry);
-            MarkMoved(c, to - order.begin(), static_cast<std::ptrdiff_t>(order.size()) + 1);
+            rankFields_.MarkMoved(c, to - order.begin(), static_cast<std::ptrdiff_t>(order.size()) + 1);
             order.insert(to, entry);
         }
     }
 }
 
-void PlayerStandings::CheckWrittenRanks(const StatsRecord& stats, int record,
-                                        std::span<const std::string> rankTexts) {
-    auto& written = written_[static_cast<std::size_t>(record)];
-    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
-        if (written[c] != 0 &&
-            !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])])) {
-            written[c] = 0;
-            unsure_.push_back({record, c});
-        }
-}
-
-void PlayerStandings::MarkMoved(std::size_t category, std::ptrdiff_t from, std::ptrdiff_t to) {
-    auto& moved = moved_[category];
-    const bool nothingYet = moved.second == 0;
-    moved.first =
-        nothingYet ? static_cast<std::size_t>(from) : std::min(moved.first, static_cast<std::size_t>(from));
-    moved.second = std::max(moved.second, static_cast<std::size_t>(to));
-}
-
-void PlayerStandings::Want(std::size_t category, std::size_t position) {
-    const auto record = static_cast<std::size_t>(orders_[category][position].record);
-    const int rank = static_cast<int>(position) + 1;
-    if (written_[record][category] == rank)
-        return;
-    if (!isTouched_[record]) {
-        isTouched_[record] = 1;
-        touched_.push_back(static_cast<int>(record));
-    }
-    wanted_[record][category] = rank;
-}
-
-void PlayerStandings::WantAt(int record, std::size_t category) {
-    if (static_cast<std::size_t>(record) >= records_.size())
-        return;
-    const auto& standing = records_[static_cast<std::size_t>(record)];
-    if (!standing.competes[category])
-        return;
-    const auto place = Place(orders_[category], category, {standing.values[category], record});
-    Want(category, static_cast<std::size_t>(place - orders_[category].begin()));
-}
-
 void PlayerStandings::WriteRanks(RecordStore& store) {
-    // Rank fields changed since they were written: their records' places are found again, unless so
-    // many changed that every place is looked at anyway.
-    if (unsure_.size() > records_.size() / SortAllShare)
+    // Rank fields changed since they were written are written again at their records' places, unless
+    // so many changed that every place is looked at anyway.
+    const auto& unsure = rankFields_.Unsure();
+    if (unsure.size() > records_.size() / SortAllShare) {
         for (std::size_t c = 0; c < RankingCategories.size(); ++c)
-            MarkMoved(c, 0, static_cast<std::ptrdiff_t>(orders_[c].size()));
-    else
-        for (const auto& [record, c] : unsure_)
-            WantAt(record, c);
-    unsure_.clear();
-    for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
-        const auto& order = orders_[c];
-        for (std::size_t position = moved_[c].first; position < std::min(moved_[c].second, order.size());
-             ++position)
-            Want(c, position);
-        moved_[c] = {};
+            rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(orders_[c].size()));
+    } else {
+        for (const auto& [record, c] : unsure) {
+            if (static_cast<std::size_t>(record) >= records_.size())
+                continue;
+            const RecordStanding& standing = records_[static_cast<std::size_t>(record)];
+            if (standing.competes[c])
+                rankFields_.Want(orders_, c,
+                                 static_cast<std::size_t>(Place(orders_[c], c, {standing.values[c], record}) -
+                                                          orders_[c].begin()));
+        }
     }
-    // Written in record order, which keeps the walk through the large table in step with memory.
-    std::sort(touched_.begin(), touched_.end());
-    for (std::size_t k = 0; k < touched_.size(); ++k) {
-        if (k + PrefetchDistance < touched_.size())
-            PrefetchFields(store.StatsRecords[touched_[k + PrefetchDistance]], RankFieldsAscending);
-        const int record = touched_[k];
-        auto& wanted = wanted_[static_cast<std::size_t>(record)];
-        StatsRecord& stats = store.StatsRecords[record];
-        for (std::size_t c = 0; c < RankingCategories.size(); ++c)
-            if (wanted[c] != 0) {
-                stats[RankFields[c]] = RankText(wanted[c]);
-                written_[static_cast<std::size_t>(record)][c] = wanted[c];
-                wanted[c] = 0;
-            }
-        isTouched_[static_cast<std::size_t>(record)] = 0;
-    }
-    touched_.clear();
+    rankFields_.Write(store, orders_);
 }
 
 void PlayerStandings::SortAll() {
@@ -236,7 +169,7 @@ void PlayerStandings::SortAll() {
     for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
         auto& order = orders_[c];
         sorter_.Sort(order, RankingCategories[c].best);
-        MarkMoved(c, 0, static_cast<std::ptrdiff_t>(order.size()));
+        rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(order.size()));
     }
 }
 
@@ -257,13 +190,16 @@ void PlayerStandings::Update(const RecordStore& store, int count) {
         for (int i = 1; i <= count; ++i) {
             if (i + 2 * PrefetchDistance <= count)
                 PrefetchFields(store.StatsRecords[i + 2 * PrefetchDistance], Swept);
-            if (i + PrefetchDistance <= count)
+            if (i + PrefetchDistance <= count) {
                 PrefetchTexts(store.StatsRecords[i + PrefetchDistance], Tracked);
+                if (i + PrefetchDistance <= known)
+                    __builtin_prefetch(records_[static_cast<std::size_t>(i + PrefetchDistance)].texts.data());
+            }
             const StatsRecord& stats = store.StatsRecords[i];
             if (i > known || !SameTexts(records_[static_cast<std::size_t>(i)], stats))
                 changed.emplace_back(i, Read(stats));
             if (i <= known)
-                CheckWrittenRanks(stats, i, rankTexts);
+                rankFields_.Check(stats, i, rankTexts);
         }
     } catch (...) {
         Clear();
@@ -279,9 +215,7 @@ void PlayerStandings::Update(const RecordStore& store, int count) {
         if (!sortAll)
             Move(&records_[static_cast<std::size_t>(i)], nullptr, i);
     records_.resize(static_cast<std::size_t>(count) + 1);
-    written_.resize(static_cast<std::size_t>(count) + 1);
-    wanted_.resize(static_cast<std::size_t>(count) + 1);
-    isTouched_.resize(static_cast<std::size_t>(count) + 1);
+    rankFields_.Resize(count);
     for (auto& [i, standing] : changed) {
         RecordStanding& kept = records_[static_cast<std::size_t>(i)];
         if (!sortAll)

@@ -9,7 +9,6 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "records/World.h"
+#include "stats/RankFieldMemo.h"
 #include "stats/RankOrderSort.h"
 #include "stats/RankingCategories.h"
 
@@ -63,34 +63,15 @@ class PlayerStandings {
     void Clear();
     // The record's entries leave their places for their new ones (none when a standing is missing).
     void Move(const RecordStanding* before, const RecordStanding* after, int record);
-    // Forgets the ranks of the record's fields that no longer hold what was written into them.
-    void CheckWrittenRanks(const StatsRecord& stats, int record, std::span<const std::string> rankTexts);
     void SortAll();
-    // Positions from to to (not included) of the category's order hold other records than at the
-    // last writing of the ranks.
-    void MarkMoved(std::size_t category, std::ptrdiff_t from, std::ptrdiff_t to);
-    // The record at the position is to get its rank there, unless its field holds it already.
-    void Want(std::size_t category, std::size_t position);
-    // The same for a record whose rank field was changed by others, at its place, if it competes.
-    void WantAt(int record, std::size_t category);
     void IndexNames();
 
     std::vector<RecordStanding> records_{1}; // entry 0 unused
-    // Per record and category, the rank whose text the rank field held after the last ranking; 0 when
-    // not known.
-    std::vector<std::array<int, RankingCategories.size()>> written_{1};
-    // What the next writing of the ranks has to look at: the positions that moved in each category's
-    // order (from, to; none while to is 0), and the rank fields found changed.
-    std::array<std::pair<std::size_t, std::size_t>, RankingCategories.size()> moved_{};
-    std::vector<std::pair<int, std::size_t>> unsure_;
-    // The ranks to be written (0: none), and the records that have any.
-    std::vector<std::array<int, RankingCategories.size()>> wanted_{1};
-    std::vector<int> touched_;
-    std::vector<char> isTouched_{0};
     // Kept between updates for their room.
     std::vector<std::pair<int, RecordStanding>> changed_;
     RankOrderSorter sorter_;
-    std::array<std::vector<Standing>, RankingCategories.size()> orders_;
+    RankOrders orders_;
+    RankFieldMemo rankFields_;
     std::unordered_map<std::string, int> lastRecordOf_;
 };
 
