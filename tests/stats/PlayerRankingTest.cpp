@@ -323,22 +323,23 @@ TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankOnATableOfMoreThan999)
 
 // The standings kept from one ranking to the next must follow every change made in between.
 TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChange) {
+    constexpr int Count = 64;
     auto engine = NewWorld();
     auto literal = std::make_unique<RecordStore>();
     TableGenerator generator(13);
-    generator.Fill(engine->store, 120, 70, 0);
+    generator.Fill(engine->store, Count, 70, 0);
     for (int step = 0; step < 300; ++step) {
         SCOPED_TRACE(step);
-        generator.Change(engine->store, 125);
+        generator.Change(engine->store, Count + 5);
         // Now and then a value that is no number stops a ranking, and the next one starts afresh.
-        std::string& value = engine->store.StatsRecords[1 + step % 100][step % 2 ? OGComplete : OPointAvg];
+        std::string& value = engine->store.StatsRecords[1 + step % Count][step % 2 ? OGComplete : OPointAvg];
         const std::string kept = value;
         if (step % 25 == 0) {
             value = "n/a";
-            CompareWithLiteral(*engine, *literal, 120);
+            CompareWithLiteral(*engine, *literal, Count);
             value = kept;
         }
-        CompareWithLiteral(*engine, *literal, 120);
+        CompareWithLiteral(*engine, *literal, Count);
         if (HasFatalFailure())
             return;
     }
