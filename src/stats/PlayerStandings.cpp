@@ -12,7 +12,9 @@
 namespace mk {
 namespace {
 
-enum TrackedPosition : std::size_t { PlayerText, CompletedText, WinsText, FirstSourceText };
+// Player is the first of the tracked fields, which are in ascending order so that a comparison walks
+// through a record in step with memory.
+constexpr std::size_t PlayerText = 0;
 
 // A blank value stands for 0, which never ranks.
 double CategoryValue(const std::string& text) {
@@ -51,10 +53,11 @@ constexpr int SortAllShare = 16;
 const std::array<std::size_t, PlayerStandings::TrackedFields> PlayerStandings::Tracked = [] {
     std::array<std::size_t, TrackedFields> fields{StatsField::Player, StatsField::OGComplete,
                                                   StatsField::CRecWins};
-    std::size_t next = FirstSourceText;
+    std::size_t next = 3;
     for (const RankingCategory& category : RankingCategories)
         if (category.source != 0)
             fields[next++] = category.source;
+    std::sort(fields.begin(), fields.end());
     return fields;
 }();
 

@@ -38,7 +38,7 @@ class PlayerStandings {
     int LastRecordOf(const std::string& name) const;
 
   private:
-    // Player, OGComplete, CRecWins and the category sources.
+    // Player, OGComplete, CRecWins and the category sources, in ascending order (Player first).
     static constexpr std::size_t TrackedFields = 3 + RankingCategories.size() - 1;
     static const std::array<std::size_t, TrackedFields> Tracked;
     // Every field the sweep over the records reads, tracked texts and rank fields, in ascending order.

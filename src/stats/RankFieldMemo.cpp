@@ -15,6 +15,17 @@ constexpr auto RankFieldsAscending = [] {
     return fields;
 }();
 
+// The categories in the order of their rank fields in a record, so that a check walks through a
+// record in step with memory.
+constexpr auto CategoriesByRankField = [] {
+    std::array<std::size_t, RankingCategories.size()> categories{};
+    for (std::size_t c = 0; c < categories.size(); ++c)
+        categories[c] = c;
+    std::sort(categories.begin(), categories.end(),
+              [](std::size_t a, std::size_t b) { return RankFields[a] < RankFields[b]; });
+    return categories;
+}();
+
 // Beyond this share of the records, the records are walked in order rather than sorted.
 constexpr std::size_t WalkAllShare = 16;
 
@@ -38,7 +49,7 @@ void RankFieldMemo::Clear() {
 
 void RankFieldMemo::Check(const StatsRecord& stats, int record, std::span<const std::string> rankTexts) {
     auto& written = written_[static_cast<std::size_t>(record)];
-    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
+    for (const std::size_t c : CategoriesByRankField)
         if (written[c] != 0 &&
             !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])])) {
             written[c] = 0;
