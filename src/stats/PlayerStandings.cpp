@@ -77,6 +77,7 @@ bool PlayerStandings::SameTexts(const RecordStanding& standing, const StatsRecor
 
 PlayerStandings::RecordStanding PlayerStandings::Read(const StatsRecord& stats) {
     RecordStanding standing;
+    standing.texts.reserve(256);
     for (std::size_t t = 0; t < TrackedFields; ++t) {
         standing.texts += stats[Tracked[t]];
         standing.ends[t] = static_cast<std::uint32_t>(standing.texts.size());
@@ -144,12 +145,11 @@ void PlayerStandings::Move(const RecordStanding* before, const RecordStanding* a
 void PlayerStandings::WriteRanks(RecordStore& store) {
     // Rank fields changed since they were written are written again at their records' places, unless
     // so many changed that every place is looked at anyway.
-    const auto& unsure = rankFields_.Unsure();
-    if (unsure.size() > records_.size() / SortAllShare) {
+    if (rankFields_.ManyUnsure()) {
         for (std::size_t c = 0; c < RankingCategories.size(); ++c)
             rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(orders_[c].size()));
     } else {
-        for (const auto& [record, c] : unsure) {
+        for (const auto& [record, c] : rankFields_.Unsure()) {
             if (static_cast<std::size_t>(record) >= records_.size())
                 continue;
             const RecordStanding& standing = records_[static_cast<std::size_t>(record)];

@@ -26,8 +26,9 @@ constexpr auto CategoriesByRankField = [] {
     return categories;
 }();
 
-// Beyond this share of the records, the records are walked in order rather than sorted.
-constexpr std::size_t WalkAllShare = 16;
+// Beyond this share of the records, the records are walked in order rather than sorted, and changed
+// fields are only counted as many.
+constexpr std::size_t ManyShare = 16;
 
 } // namespace
 
@@ -45,6 +46,7 @@ void RankFieldMemo::Clear() {
     touched_.clear();
     moved_ = {};
     unsure_.clear();
+    manyUnsure_ = false;
 }
 
 void RankFieldMemo::Check(const StatsRecord& stats, int record, std::span<const std::string> rankTexts) {
@@ -53,7 +55,10 @@ void RankFieldMemo::Check(const StatsRecord& stats, int record, std::span<const 
         if (written[c] != 0 &&
             !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])])) {
             written[c] = 0;
-            unsure_.push_back({record, c});
+            if (unsure_.size() < written_.size() / ManyShare)
+                unsure_.push_back({record, c});
+            else
+                manyUnsure_ = true;
         }
 }
 
@@ -85,8 +90,9 @@ void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
         moved_[c] = {};
     }
     unsure_.clear();
+    manyUnsure_ = false;
     // Written in record order, which keeps the walk through the large table in step with memory.
-    if (touched_.size() > isTouched_.size() / WalkAllShare) {
+    if (touched_.size() > isTouched_.size() / ManyShare) {
         touched_.clear();
         for (std::size_t record = 1; record < isTouched_.size(); ++record)
             if (isTouched_[record])

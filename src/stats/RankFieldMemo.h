@@ -27,8 +27,10 @@ class RankFieldMemo {
     // Forgets the fields of the record that no longer hold what was written into them, and keeps
     // them as unsure.
     void Check(const StatsRecord& stats, int record, std::span<const std::string> rankTexts);
-    // The fields found changed, (record, category), until the next Write.
+    // The fields found changed, (record, category), until the next Write; once they are many (so
+    // many that every place is better looked at), only that.
     const std::vector<std::pair<int, std::size_t>>& Unsure() const { return unsure_; }
+    bool ManyUnsure() const { return manyUnsure_; }
 
     // Positions from to to (not included) of the category's order hold other records than at the last
     // writing.
@@ -47,6 +49,7 @@ class RankFieldMemo {
     std::vector<char> isTouched_{0};
     std::array<std::pair<std::size_t, std::size_t>, RankingCategories.size()> moved_{}; // none while to is 0
     std::vector<std::pair<int, std::size_t>> unsure_;
+    bool manyUnsure_ = false;
 };
 
 } // namespace mk

@@ -143,22 +143,20 @@ std::optional<double> plainDecimal(const std::string& text) {
     if (p < end && (*p == '-' || *p == '+'))
         negative = *p++ == '-';
     std::uint64_t whole = 0;
-    int decimals = 0;
-    bool digits = false;
-    bool point = false;
-    for (; p < end; ++p) {
-        if (*p == '.' && !point) {
-            point = true;
-            continue;
-        }
-        if (!isDigit(*p) || whole > (MaxExactWhole - 9) / 10)
-            return std::nullopt;
+    const char* first = p;
+    for (; p < end && isDigit(*p); ++p)
         whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
-        digits = true;
-        if (point && ++decimals > MaxExactDecimals)
-            return std::nullopt;
+    std::ptrdiff_t count = p - first;
+    std::ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        const char* fraction = ++p;
+        for (; p < end && isDigit(*p); ++p)
+            whole = whole * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - fraction;
+        count += decimals;
     }
-    if (!digits)
+    // Up to 19 digits cannot overflow the word; beyond 2^53 the whole number may not be exact.
+    if (p != end || count == 0 || count > 19 || whole > MaxExactWhole || decimals > MaxExactDecimals)
         return std::nullopt;
     const double value = static_cast<double>(whole) / ExactPowersOfTen[decimals];
     return negative ? -value : value;

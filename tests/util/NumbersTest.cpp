@@ -134,6 +134,18 @@ TEST(NumbersTest, ValReadsPlainDecimalsCorrectlyRounded) {
           "123456789012345678901234567890", "0.00000000000000000000001"})
         ExpectExactlyRead(text);
     std::mt19937_64 random(3);
+    // Digit runs of every length around the point, so that each is read in eights and singles.
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = i % 3 ? "" : "-";
+        const auto length = 1 + random() % 30;
+        const auto point = random() % (length + 1);
+        for (std::size_t k = 0; k < length; ++k) {
+            if (k == point)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        ExpectExactlyRead(text);
+    }
     std::uniform_real_distribution<double> any(-1e6, 1e6);
     for (int i = 0; i < 20000; ++i)
         ExpectExactlyRead(
