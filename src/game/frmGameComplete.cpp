@@ -29,28 +29,29 @@ constexpr Choice Choices[] = {{1, 1}, {1, 0}, {0, 0}};
 frmGameComplete::frmGameComplete(World&, Screens& screens) : screens_(screens) {
     setObjectName("frmGameComplete");
     setWindowTitle("Game Complete");
-    setFixedSize(Px(4680), Px(3120));
+    setFixedSize(Px(5400), Px(3120));
 
     Label1 = new QLabel("   Game Complete", this);
     Label1->setObjectName("Label1");
     QFont title("Arial", 14);
     title.setBold(true);
     Label1->setFont(title);
-    PlaceTwips(Label1, 120, 120, 4440, 375);
+    PlaceTwips(Label1, 120, 120, 5160, 375);
 
     lblDetail = new QLabel(this);
     lblDetail->setObjectName("lblDetail");
     lblDetail->setWordWrap(true);
-    PlaceTwips(lblDetail, 240, 600, 4200, 1320);
+    PlaceTwips(lblDetail, 240, 600, 4920, 1320);
 
     cboGC = new QComboBox(this);
     cboGC->setObjectName("cboGC");
-    PlaceTwips(cboGC, 240, 2040, 4200, 315);
+    // Wide enough for the longest choice, "Play another SHADOW-PLAY-COMPLETE game".
+    PlaceTwips(cboGC, 240, 2040, 4920, 315);
 
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
-    PlaceTwips(cmdOK, 1740, 2520, 1200, 375);
+    PlaceTwips(cmdOK, 2100, 2520, 1200, 375);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
 }
 

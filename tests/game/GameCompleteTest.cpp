@@ -1,6 +1,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "common/TestWorld.h"
@@ -49,6 +51,12 @@ TEST_F(GameCompleteTest, TheChoicesNameTheTypeInCapitalsAndTheFirstIsShown) {
         EXPECT_EQ(list->itemText(1), "Play a different game");
         EXPECT_EQ(list->itemText(2), "Don't want to play anymore");
         EXPECT_EQ(list->currentText(), c.first);
+        // The shown choice is read whole, not cut off at the list's edge.
+        QStyleOptionComboBox box;
+        box.initFrom(list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, list);
+        EXPECT_LE(list->fontMetrics().horizontalAdvance(list->currentText()), field.width()) << c.type;
     }
 }
 
