@@ -7,6 +7,7 @@
 #include "app/frmMain.h"
 #include "game/GameStorage.h"
 #include "game/frmGameboard.h"
+#include "records/RosterControls.h"
 #include "records/World.h"
 #include "records/frmShutdown.h"
 #include "ui/CodePage.h"
@@ -122,11 +123,7 @@ void frmGameType::BuildSeatRows() {
         PlaceTwips(cboPlayer[k], 1200, top, 2400, 315);
         auto* password = new QLabel("Password", this);
         PlaceTwips(password, 3840, top + 45, 900, 255);
-        txtPassword[k] = new QLineEdit(this);
-        txtPassword[k]->setObjectName(QString("txtPassword_%1").arg(k));
-        txtPassword[k]->setEchoMode(QLineEdit::Password);
-        txtPassword[k]->setMaxLength(8);
-        txtPassword[k]->setToolTip("Password");
+        txtPassword[k] = NewPasswordBox(this, QString("txtPassword_%1").arg(k), "Password");
         txtPassword[k]->installEventFilter(this);
         PlaceTwips(txtPassword[k], 4800, top, 1560, 315);
         const bool first = k == 1;

@@ -527,6 +527,7 @@ TEST_F(GameSetupTest, ATypedPasswordReachesTheEnabledSeatsOfTheSamePlayer) {
     click("optPra_3");
     type(1, "pw1");
     EXPECT_EQ(password(3)->text(), "pw1");
+    EXPECT_EQ(password(1)->displayText(), "***") << "every character shows as a star";
     EXPECT_EQ(password(2)->text(), "");
     EXPECT_EQ(password(4)->text(), "") << "a disabled seat gets nothing";
 }
