@@ -1,6 +1,7 @@
 #include "game/frmGameSettings.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <cmath>
 
 #include "records/World.h"
@@ -18,6 +19,10 @@ std::string BoxText(const QLineEdit* box) {
 
 int ScrollPosition(const std::string& settled) {
     return static_cast<int>(std::nearbyint(Val(settled)));
+}
+
+bool LeavesForAWhile(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
 } // namespace
@@ -77,7 +82,9 @@ void frmGameSettings::Form_Load() {
 }
 
 bool frmGameSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    // The box's own context menu and a switch to another window take the focus only for a while:
+    // the player has not left the box, and what he is typing or pasting is not finished yet.
+    if (event->type() == QEvent::FocusOut && !LeavesForAWhile(static_cast<QFocusEvent*>(event)->reason())) {
         for (std::size_t i = 0; i < GameDelayCount; ++i)
             if (watched == Text[i])
                 Guarded([&] { Text_LostFocus(i); });

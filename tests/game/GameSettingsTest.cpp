@@ -36,8 +36,8 @@ class GameSettingsTest : public test::WorldTest {
         QTest::keyClick(text(index), Qt::Key_Delete);
         QTest::keyClicks(text(index), typed);
     }
-    void leave(int index) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    void leave(int index, Qt::FocusReason reason = Qt::TabFocusReason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
         QApplication::sendEvent(text(index), &out);
     }
     void save() {
@@ -110,6 +110,22 @@ TEST_F(GameSettingsTest, ATypedValueIsCheckedWhenItsBoxLosesTheFocus) {
         }
         form.close();
     }
+}
+
+TEST_F(GameSettingsTest, ABoxHalfTypedIsNotCheckedWhileItsMenuOrAnotherWindowHasTheFocus) {
+    open();
+    type(2, "");
+    // The box's own menu (to paste into it) and a switch to another window do not leave the box.
+    for (Qt::FocusReason away : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        leave(2, away);
+        EXPECT_FALSE(check(2)->isChecked()) << away;
+        EXPECT_TRUE(text(2)->isEnabled()) << away;
+    }
+    type(2, "2600");
+    leave(2);
+    EXPECT_EQ(text(2)->text(), "2600");
+    save();
+    EXPECT_EQ(stored(2), "2600");
 }
 
 TEST_F(GameSettingsTest, TheScrollBarFeedsTheBoxAndTheDefaultCheckLocksTheRow) {
