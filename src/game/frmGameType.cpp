@@ -383,10 +383,13 @@ void frmGameType::cboPlayer_Click(int index) {
 
 bool frmGameType::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool buttonKey = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Enter presses "Let's Play!" and Tab moves on: neither is typed into the box.
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        const bool typed = !press->text().isEmpty() && key != Qt::Key_Return && key != Qt::Key_Enter &&
+                           key != Qt::Key_Tab && key != Qt::Key_Backtab;
         for (int k = 1; k <= 4; ++k)
-            if (watched == txtPassword[k] && !key->text().isEmpty() && !buttonKey)
+            if (watched == txtPassword[k] && typed)
                 PasswordTyped = true;
     }
     return Form::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <vector>
 
 #include "app/frmMain.h"
@@ -557,8 +558,15 @@ TEST_F(GameSetupTest, FewerSeatsForgetTheirPasswordsButASingleSeatKeepsThem) {
 }
 
 TEST_F(GameSetupTest, AKeyThatChangesNothingLetsTheNextChangeByCodeCarryOver) {
-    for (bool strayKey : {false, true}) {
-        SCOPED_TRACE(strayKey ? "after a stray key" : "without a stray key");
+    struct Case {
+        const char* trace;
+        std::optional<Qt::Key> key; // pressed in seat 2's empty box
+        bool carriesOver;
+    } cases[] = {{"without a stray key", std::nullopt, false},
+                 {"after a backspace", Qt::Key_Backspace, true},
+                 {"after moving on with Tab", Qt::Key_Tab, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
         addRoster();
         open();
         click("optPra_3");
@@ -567,10 +575,10 @@ TEST_F(GameSetupTest, AKeyThatChangesNothingLetsTheNextChangeByCodeCarryOver) {
         choose(3, "Ann");
         type(1, "pw1");
         ASSERT_EQ(password(3)->text(), "pw1");
-        if (strayKey)
-            QTest::keyClick(password(2), Qt::Key_Backspace); // an empty box stays empty
-        click("optPra_2");                                   // empties seat 3's box from code
-        EXPECT_EQ(password(1)->text(), strayKey ? "" : "pw1");
+        if (c.key)
+            QTest::keyClick(password(2), *c.key); // the box stays empty
+        click("optPra_2");                        // empties seat 3's box from code
+        EXPECT_EQ(password(1)->text(), c.carriesOver ? "" : "pw1");
         form->close();
         TearDown();
         SetUp();
