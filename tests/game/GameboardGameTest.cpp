@@ -166,6 +166,33 @@ TEST_F(Game, FourPlayersPlayTwelveRoundsAndTheGameIsRecorded) {
     EXPECT_EQ(world->store.GameCount, before + 4);
 }
 
+TEST_F(Game, ABoardStartsAGameOnlyWhenItIsTheNextScreenAndResetsTheSeatsNotInPlay) {
+    // Touched while another screen is current: the board stays as designed and starts no game.
+    world->CurrentGame[3][GameField::Player] = "Old";
+    world->CurrentGame[3][GameField::RoundPts(5)] = "77";
+    world->CurrentGame[3][CurrentGameField::PersonalAvg(1)] = "9.000";
+    world->GameType = "Practice"; // so that closing it records nothing either
+    world->NumberOfPlayers = "2";
+    world->CurrentForm = "frmMain";
+    board = &screens->get<frmGameboard>();
+    EXPECT_EQ(caption("lblPlayer"), "");
+    EXPECT_EQ(cell("msfNumbers", 1, 0), "");
+    EXPECT_EQ(world->CurrentGame[3][GameField::Player], "Old");
+    board->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(world->store.GameCount, 0);
+
+    // A two-player game: the rows of seats 3 and 4 hold the reset values, their averages untouched.
+    open("Competition", {"Ann", "Bob"});
+    const auto& unused = world->CurrentGame[3];
+    EXPECT_EQ(unused[GameField::Player], "");
+    EXPECT_EQ(unused[GameField::Completed], "no");
+    EXPECT_EQ(unused[GameField::TotalPts], "0");
+    EXPECT_EQ(unused[GameField::RankAtTime], "");
+    EXPECT_EQ(unused[GameField::RoundPts(5)], "0");
+    EXPECT_EQ(unused[CurrentGameField::PersonalAvg(1)], "9.000");
+}
+
 TEST_F(Game, OnePlayerFromTheMenuTypesEveryHandThenLeavesThroughTheSetupAndTheMenu) {
     // "PLAY GAME" on the main menu, after its delay, opens the setup.
     world->store.Vitals[VitalsField::AdminName] = "Ann";
