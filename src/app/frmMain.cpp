@@ -15,6 +15,7 @@
 #include "ui/Look.h"
 #include "ui/ProgramEnd.h"
 #include "ui/Random.h"
+#include "ui/TypedText.h"
 
 namespace mk {
 namespace {
@@ -99,7 +100,6 @@ void frmMain::BuildOptions() {
         lblOption[k]->setToolTip(Options[k].tooltip);
         lblOption[k]->setFont(optionFont);
         lblOption[k]->setAlignment(Qt::AlignCenter);
-        lblOption[k]->setCursor(Qt::PointingHandCursor);
         SetForeColor(lblOption[k], VbBlue);
         PlaceTwips(lblOption[k], 1440, 360 + (k - 1) * 480, 4320, 375);
         connect(lblOption[k], &ClickLabel::clicked, this,
@@ -121,16 +121,18 @@ void frmMain::BuildLinks() {
 }
 
 void frmMain::BuildIdentity() {
-    Label1 = FixedLabel(this, "Label1", "Host ID", 240, 4320, 1200);
-    lblHostID = FixedLabel(this, "lblHostID", {}, 1500, 4320, 1500);
-    Label2 = FixedLabel(this, "Label2", "Host Name", 240, 4680, 1200);
-    lblHostName = FixedLabel(this, "lblHostName", {}, 1500, 4680, 2400);
+    // The captions' column has room for "Game Memory" in bold, as a full table shows it.
+    constexpr int CaptionLeft = 240, CaptionWidth = 1500, ValueLeft = 1800;
+    Label1 = FixedLabel(this, "Label1", "Host ID", CaptionLeft, 4320, CaptionWidth);
+    lblHostID = FixedLabel(this, "lblHostID", {}, ValueLeft, 4320, 1140);
+    Label2 = FixedLabel(this, "Label2", "Host Name", CaptionLeft, 4680, CaptionWidth);
+    lblHostName = FixedLabel(this, "lblHostName", {}, ValueLeft, 4680, 2400);
     for (QLabel* label : {Label1, lblHostID})
         label->setToolTip("Numeric Computer Identifier");
     for (QLabel* label : {Label2, lblHostName})
         label->setToolTip("AlphaNumeric Computer Identifier");
-    lblGameMemory = FixedLabel(this, "lblGameMemory", "Game Memory", 240, 5100, 1200);
-    lblMemory = FixedLabel(this, "lblMemory", {}, 1500, 5100, 900);
+    lblGameMemory = FixedLabel(this, "lblGameMemory", "Game Memory", CaptionLeft, 5100, CaptionWidth);
+    lblMemory = FixedLabel(this, "lblMemory", {}, ValueLeft, 5100, 900);
     for (QLabel* label : {lblGameMemory, lblMemory})
         label->setToolTip("Games taking up storage space");
 }
@@ -147,7 +149,7 @@ void frmMain::BuildTestFrame() {
     connect(txtAccessCode, &QLineEdit::textChanged, this, [this] { txtAccessCode_Change(); });
     fraTest = new QGroupBox(this);
     fraTest->setObjectName("fraTest");
-    PlaceTwips(fraTest, 3000, 4080, 2520, 615);
+    PlaceTwips(fraTest, 3000, 4020, 2520, 615);
     fraTest->hide();
     cmdTimesTwo = new QPushButton("x2", fraTest);
     cmdTimesTwo->setObjectName("cmdTimesTwo");
@@ -276,8 +278,10 @@ void frmMain::lblOption_MouseMove(int index) {
 }
 
 void frmMain::mouseMoveEvent(QMouseEvent* event) {
-    // Moves over a control reach the form too when the control passes them on: only the bare form counts.
-    if (!childAt(event->position().toPoint()))
+    // Moves over a control reach the form too when the control passes them on: only the bare form counts,
+    // and a disabled control, which takes no mouse of its own, is bare form.
+    const QWidget* beneath = childAt(event->position().toPoint());
+    if (!beneath || !beneath->isEnabled())
         Form_MouseMove();
     Form::mouseMoveEvent(event);
 }
@@ -309,7 +313,7 @@ void frmMain::pctLink_MouseMove(QLabel* bordered) {
 // ---- Test frame ----------------------------------------------------------------------------------
 
 void frmMain::txtAccessCode_Change() {
-    txtAccessCode->setEchoMode(QLineEdit::Password);
+    ShowTypedAsStars(txtAccessCode);
     if (txtAccessCode->text() != AccessCode)
         return;
     fraTest->show();

@@ -39,8 +39,7 @@ void PlaceRow(QWidget* screen, int row, const QString& label, QWidget* box) {
 QLineEdit* NewPasswordBox(QWidget* screen, const QString& name, const QString& toolTip) {
     auto* box = new QLineEdit(screen);
     box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet("lineedit-password-character: 42");
+    ShowTypedAsStars(box);
     box->setMaxLength(8);
     box->setToolTip(toolTip);
     return box;

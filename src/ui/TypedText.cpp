@@ -16,6 +16,11 @@ std::optional<std::string> StorableText(const QString& text) {
     return FromQt(text);
 }
 
+void ShowTypedAsStars(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet("lineedit-password-character: 42");
+}
+
 void RefuseEntry(const std::string& message, QLineEdit* box, QLineEdit* emptied) {
     MsgBox(message, "Error!", MsgIcon::Critical);
     if (emptied)

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -143,6 +144,17 @@ TEST_F(MainMenuTest, OptionsFollowTheRosterTheAdministratorAndTheGameRecords) {
     }
 }
 
+TEST_F(MainMenuTest, EveryCaptionFitsItsLabelWithTheFullTablesBoldGauge) {
+    addPlayers(2);
+    world->store.Vitals[VitalsField::HostNumber] = "9999999";
+    world->store.Vitals[VitalsField::HostName] = "WWWWWWWWWW"; // the widest the computer box takes
+    addGames(9999);
+    open();
+    for (QLabel* label : menu->findChildren<QLabel*>())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString();
+}
+
 TEST_F(MainMenuTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
     addPlayers(2);
     open();
@@ -155,9 +167,11 @@ TEST_F(MainMenuTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
         EXPECT_EQ(delay()->interval(), interval) << rnd;
         EXPECT_TRUE(delay()->isEnabled());
         EXPECT_EQ(menu->MousePointer(), PointerHourglass);
+        EXPECT_EQ(option(7)->cursor().shape(), Qt::WaitCursor); // seen where the player clicked
         delay()->tick();
         EXPECT_FALSE(delay()->isEnabled());
         EXPECT_EQ(menu->MousePointer(), PointerNormal);
+        EXPECT_NE(option(7)->cursor().shape(), Qt::WaitCursor);
     }
     // A disabled option takes no click.
     click(option(2));
@@ -243,6 +257,16 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet
     EXPECT_EQ(readDataFile("VX/gf1.ini").substr(0, 3), "P1;");
 }
 
+TEST_F(MainMenuTest, EscapeLeavesTheMenuOpen) {
+    addPlayers(2);
+    open();
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_EQ(screens->find<frmMain>(), menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
+}
+
 TEST_F(MainMenuTest, ClosingTheMenuDuringAnOptionsWaitCancelsTheOption) {
     addPlayers(2);
     open();
@@ -285,6 +309,12 @@ TEST_F(MainMenuTest, TheMouseHighlightsTheOptionAndLinkUnderItExceptWhileAnOptio
     EXPECT_EQ(ForeColor(option(7)), VbBlue);
     EXPECT_EQ(ForeColor(option(6)), VbOrange);
     EXPECT_EQ(ForeColor(option(5)), VbGray); // a disabled option stays grey
+    hover(control("lblHelp"));
+    hover(option(6));
+    hover(option(5)); // a disabled option is bare form beneath the mouse
+    EXPECT_EQ(ForeColor(option(6)), VbBlue);
+    EXPECT_EQ(ForeColor(option(5)), VbGray);
+    EXPECT_EQ(control("lblHelp")->frameShape(), QFrame::NoFrame);
 
     hover(control("lblAbout"));
     EXPECT_EQ(control("lblAbout")->frameShape(), QFrame::Box);
@@ -321,6 +351,7 @@ TEST_F(MainMenuTest, TheAccessCodeRevealsTheTestFrameAtItsLastLetterOnly) {
         QTest::keyClicks(code, wrong);
         EXPECT_TRUE(frame->isHidden()) << wrong;
         EXPECT_EQ(code->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(code->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, code), '*');
     }
     code->clear();
     const std::string access = "zarnoke";
