@@ -1,8 +1,12 @@
 #include <vector>
 
+#include "app/frmMain.h"
+#include "records/DataFiles.h"
 #include "records/RosterFixture.h"
 #include "records/frmRemove.h"
 #include "records/frmShutdown.h"
+#include "ui/FormTimer.h"
+#include "ui/ProgramEnd.h"
 
 namespace mk {
 namespace {
@@ -163,13 +167,37 @@ TEST_F(RetirePlayerTest, TheAdministratorRetiringHimselfKeepsTheAdministratorsNa
 }
 
 TEST_F(RetirePlayerTest, ARunTimeErrorSavesEverythingThroughTheErrorExit) {
+    SetDataPaths(store(), dataFolder());
     open<frmRemove>();
     store().PlayerList[2][PlayerField::Name] = "Robert"; // the listed name has no entry any more
     retire("Bob", "bobpass");
-    EXPECT_TRUE(isOpen<frmShutdown>());
+    frmShutdown* saving = screens->find<frmShutdown>();
+    ASSERT_NE(saving, nullptr);
+    EXPECT_FALSE(saving->findChild<QLabel*>("lblError")->isHidden());
     EXPECT_FALSE(isOpen<frmRemove>());
     EXPECT_EQ(world->CurrentForm, "frmMain"); // the retire screen's close sets it back, as always
     EXPECT_EQ(store().GameCount, 6);
+    // The saving screen still ends the program after its save.
+    EXPECT_THROW(saving->findChild<FormTimer*>("tmrSave")->tick(), ProgramEnded);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(readDataFile("pl1.ini").empty());
+}
+
+TEST_F(RetirePlayerTest, TheMenuBeneathIsRefreshedWhenTheScreenCloses) {
+    world->CurrentForm = "frmMain";
+    frmMain& menu = screens->show<frmMain>();
+    QLabel* retireOption = menu.findChild<QLabel*>("lblOption_5");
+    ASSERT_TRUE(retireOption->isEnabled());
+
+    store().PlayerList[3][PlayerField::Status] = "RETIRED"; // Cy retired elsewhere: two are left
+    open<frmRemove>();
+    retire("Bob", "bobpass");
+    EXPECT_FALSE(retireOption->isEnabled()); // Adm alone cannot retire
+
+    store().PlayerList[2][PlayerField::Status] = "ACTIVE"; // and a close by the close box refreshes too
+    open<frmRemove>();
+    form->close();
+    EXPECT_TRUE(retireOption->isEnabled());
 }
 
 TEST_F(RetirePlayerTest, ClearEmptiesThePassword) {

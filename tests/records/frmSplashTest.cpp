@@ -10,8 +10,10 @@
 #include "records/ShownCaptions.h"
 #include "records/frmShutdown.h"
 #include "records/frmSplash.h"
+#include "ui/Clock.h"
 #include "ui/FormTimer.h"
 #include "ui/ProgramEnd.h"
+#include "ui/RunTimeError.h"
 
 namespace mk {
 namespace {
@@ -247,6 +249,24 @@ TEST_F(SplashTest, AnUnreadableDataFileStopsWithItsOwnMessageInsteadOfLoadingEmp
     EXPECT_THROW(timer()->tick(), ProgramStopped);
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(Messages().last().text, "Unable to read KVPL settings!");
+    EXPECT_EQ(screens->find<frmMain>(), nullptr);
+}
+
+TEST_F(SplashTest, AnyOtherFailureDuringTheTickStopsWithTheScreensOwnMessage) {
+    struct BrokenClock : Clock {
+        std::string Date() override { throw RunTimeError("Overflow"); }
+        std::string Time() override { return "00:00:00"; }
+    } broken;
+    SetClock(&broken); // fails while the first run takes its start date
+    open();
+    EXPECT_THROW(timer()->tick(), ProgramStopped);
+    SetClock(&clock);
+    EXPECT_EQ(stops, 1);
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().text, "An error has occurred at frmSplash!");
+    EXPECT_EQ(Messages().last().title, "Error!");
+    EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(splash->MousePointer(), PointerNormal);
     EXPECT_EQ(screens->find<frmMain>(), nullptr);
 }
 
