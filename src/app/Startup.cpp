@@ -4,6 +4,7 @@
 
 #include "app/Screens.h"
 #include "records/frmSplash.h"
+#include "ui/CodePage.h"
 #include "ui/Messages.h"
 #include "ui/Paths.h"
 #include "ui/ProgramEnd.h"
@@ -11,13 +12,14 @@
 
 namespace mk {
 
-bool DataFolderLock::Claim(const std::string& folder) {
+DataFolderLock::ClaimResult DataFolderLock::Claim(const std::string& folder) {
     MakeFolderPath(folder);
     lock_ = std::make_unique<QLockFile>(QFile::decodeName(folder.c_str()) + "MirraboKelvaro.lock");
     if (lock_->tryLock(0))
-        return true;
+        return ClaimResult::Claimed;
+    const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
-    return false;
+    return held ? ClaimResult::HeldElsewhere : ClaimResult::FolderUnusable;
 }
 
 void DataFolderLock::Release() {
@@ -27,9 +29,21 @@ void DataFolderLock::Release() {
 }
 
 bool StartProgram(Screens& screens, DataFolderLock& lock) {
-    if (!lock.Claim(DataFolder())) {
+    const std::string folder = DataFolder();
+    switch (lock.Claim(folder)) {
+    case DataFolderLock::ClaimResult::Claimed:
+        break;
+    case DataFolderLock::ClaimResult::HeldElsewhere:
         MsgBox("MirraboKelvaro is already running with these records. Close the other copy before starting "
                "it again.",
+               "Error!", MsgIcon::Critical);
+        return false;
+    case DataFolderLock::ClaimResult::FolderUnusable:
+        // Started anyway, it would lose every record at its first save.
+        MsgBox("MirraboKelvaro cannot keep its records in the folder \"" +
+                   FromQt(QFile::decodeName(folder.c_str())).value_or(folder) +
+                   "\". Make sure that this folder can be created and written to, then start MirraboKelvaro "
+                   "again.",
                "Error!", MsgIcon::Critical);
         return false;
     }

@@ -12,9 +12,11 @@ class Screens;
 
 class DataFolderLock {
   public:
-    // Claims the folder (made when missing) for this copy; false when another running copy holds it.
-    // The claim of a copy that died is taken over.
-    bool Claim(const std::string& folder);
+    enum class ClaimResult { Claimed, HeldElsewhere, FolderUnusable };
+    // Claims the folder (made when missing) for this copy: held elsewhere when another running copy
+    // holds it, unusable when the folder cannot be made or written to. The claim of a copy that died
+    // is taken over.
+    ClaimResult Claim(const std::string& folder);
     void Release();
 
   private:
@@ -22,7 +24,8 @@ class DataFolderLock {
 };
 
 // Claims the data folder and opens the start-up screen; every later end of the program releases the
-// claim. A second copy is refused with a message: false, and no screen opens.
+// claim. A second copy, or a data folder that cannot be written to, is refused with a message: false,
+// and no screen opens.
 bool StartProgram(Screens& screens, DataFolderLock& lock);
 
 } // namespace mk

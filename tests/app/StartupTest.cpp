@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QSysInfo>
 
 #include "app/Startup.h"
@@ -17,7 +18,7 @@ class StartupTest : public test::WorldTest {
     // Another copy of the program, as the folder sees it.
     bool otherCopyCanClaim() {
         DataFolderLock other;
-        const bool claimed = other.Claim(DataFolder());
+        const bool claimed = other.Claim(DataFolder()) == DataFolderLock::ClaimResult::Claimed;
         other.Release();
         return claimed;
     }
@@ -67,6 +68,22 @@ TEST_F(StartupTest, EveryEndOfTheProgramReleasesTheDataFolder) {
     }
     EXPECT_EQ(this->endings, 1);
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(StartupTest, ADataFolderThatCannotBeMadeIsReportedAsSuchAndNothingStarts) {
+    std::string folder = DataFolder();
+    folder.pop_back();
+    QFile blocker(QString::fromStdString(folder)); // a file where the data folder belongs
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(StartProgram(*screens, lock));
+    EXPECT_EQ(screens->find<frmSplash>(), nullptr);
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().text, "MirraboKelvaro cannot keep its records in the folder \"" + folder +
+                                          "/\". Make sure that this folder can be created and written to, "
+                                          "then start MirraboKelvaro again.");
+    EXPECT_EQ(Messages().last().title, "Error!");
+    EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
 }
 
 TEST_F(StartupTest, TheClaimOfACopyThatDiedIsTakenOver) {
