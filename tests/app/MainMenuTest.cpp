@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +143,43 @@ TEST_F(MainMenuTest, OptionsFollowTheRosterTheAdministratorAndTheGameRecords) {
         EXPECT_EQ(control("lblHostID")->text(), hosted ? "4242" : "");
         EXPECT_EQ(control("lblHostName")->text(), hosted ? "Den PC" : "");
     }
+}
+
+TEST_F(MainMenuTest, TheMenuCarriesItsCaptionsAndTooltips) {
+    open();
+    EXPECT_EQ(menu->windowTitle(), " MirraboKelvaro 2002 VX Version");
+    const std::vector<std::array<QString, 3>> texts = {
+        {"lblOption_1", "PLAY GAME", "Play Game"},
+        {"lblOption_2", "Look at Player Stats", "Look at Player Statistics"},
+        {"lblOption_3", "Look at Game Stats", "Look at Overall Game Statistics"},
+        {"lblOption_4", "Create A Player", "Add a Player"},
+        {"lblOption_5", "Retire A Player", "Remove/Retire Player"},
+        {"lblOption_6", "Password Change", "Change Password"},
+        {"lblOption_7", "Upload-Download w/Others", "Share Statistics with other players"},
+        {"lblOption_8", "Save and Continue", "Save MirraboKelvaro"},
+        {"lblHelp", "Help", "Help"},
+        {"lblAbout", "About", "About MirraboKelvaro"},
+        {"lblGameMemory", "Game Memory", "Games taking up storage space"},
+        {"lblT", "t", ""},
+    };
+    for (const auto& [name, caption, tooltip] : texts) {
+        EXPECT_EQ(control(name)->text(), caption) << name.toStdString();
+        EXPECT_EQ(control(name)->toolTip(), tooltip) << name.toStdString();
+    }
+    const std::vector<std::pair<QString, QString>> tooltips = {
+        {"pctHelp", "Help"},
+        {"pctAbout", "About MirraboKelvaro"},
+        {"Label1", "Numeric Computer Identifier"},
+        {"lblHostID", "Numeric Computer Identifier"},
+        {"Label2", "AlphaNumeric Computer Identifier"},
+        {"lblHostName", "AlphaNumeric Computer Identifier"},
+        {"lblMemory", "Games taking up storage space"},
+    };
+    for (const auto& [name, tooltip] : tooltips)
+        EXPECT_EQ(control(name)->toolTip(), tooltip) << name.toStdString();
+    EXPECT_EQ(control<QPushButton>("cmdTimesTwo")->toolTip(), "Multiply Records by 2");
+    EXPECT_EQ(control<QPushButton>("cmdRecord")->toolTip(), "Record Layouts");
+    EXPECT_EQ(BackColor(option(1)), VbWhite);
 }
 
 TEST_F(MainMenuTest, EveryCaptionFitsItsLabelWithTheFullTablesBoldGauge) {

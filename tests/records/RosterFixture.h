@@ -3,8 +3,10 @@
 // clicking as a player does, and the refusal a check shows.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "common/TestWorld.h"
@@ -71,6 +73,20 @@ class RosterTest : public WorldTest {
         const int index = list()->findText(ToQt(name));
         ASSERT_GE(index, 0) << name;
         list()->setCurrentIndex(index);
+    }
+    // The captions of the screen's labels in the order they were made: the rows from the top, then "Help".
+    QStringList labels() {
+        QStringList captions;
+        for (const QLabel* label : form->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            captions << label->text();
+        return captions;
+    }
+    QString caption(const QString& button) { return control<QPushButton>(button)->text(); }
+    // Whether a box shows each typed character as "*".
+    bool showsStars(const QString& name) {
+        QLineEdit* edit = box(name);
+        return edit->echoMode() == QLineEdit::Password &&
+               edit->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, edit) == '*';
     }
     QStringList listItems() {
         QStringList items;

@@ -90,6 +90,9 @@ TEST_F(AddPlayerTest, RefusalsComeInTheirOrderWithTheirMessageAndFocus) {
 TEST_F(AddPlayerTest, TheFirstPlayerBecomesAdministratorAndNamesTheComputer) {
     open<frmAdd>();
     EXPECT_EQ(form->windowTitle(), " Add A Player");
+    EXPECT_EQ(labels(), QStringList({"New Player", "Computer", "Password", "Password Again", "Help"}));
+    EXPECT_EQ(caption("cmdOK"), "OK");
+    EXPECT_EQ(caption("cmdClear"), "Clear");
     EXPECT_TRUE(box("txtComputer")->isEnabled());
     fill("Zed", "Den-PC", "zzzz", "zzzz");
     clickOK();
@@ -203,7 +206,8 @@ TEST_F(AddPlayerTest, BoxesHoldTheirMostCharacters) {
     EXPECT_EQ(box("txtComputer")->text(), "abcdefghij");
     EXPECT_EQ(box("txtPassword_1")->text(), "abcdefgh");
     EXPECT_EQ(box("txtPassword_2")->text(), "abcdefgh");
-    EXPECT_EQ(box("txtPassword_1")->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(showsStars("txtPassword_1"));
+    EXPECT_TRUE(showsStars("txtPassword_2"));
 }
 
 TEST_F(AddPlayerTest, ClearEmptiesNameAndPasswordsButKeepsTheComputer) {

@@ -34,7 +34,15 @@ TEST_F(ChangePasswordTest, TheListOffersTheActivePlayers) {
     EXPECT_EQ(form->windowTitle(), " Change Password");
     EXPECT_EQ(listItems(), QStringList({"<Choose player>", "Adm", "Bob"}));
     EXPECT_EQ(list()->currentIndex(), 0);
-    EXPECT_EQ(box("txtPassword_2")->toolTip(), "Type New Password again to verify");
+    EXPECT_EQ(labels(), QStringList({"Player", "Old", "New", "New Again", "Help"}));
+    EXPECT_EQ(caption("cmdSave"), "Save");
+    const QStringList tooltips = {"Old Password", "New Password", "Type New Password again to verify"};
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QString("txtPassword_%1").arg(i);
+        EXPECT_EQ(box(name)->toolTip(), tooltips[i]);
+        EXPECT_TRUE(showsStars(name));
+        EXPECT_EQ(box(name)->maxLength(), 8);
+    }
 
     type("txtPassword_1", "newpass1");
     Messages().clear();

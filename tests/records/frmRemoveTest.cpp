@@ -62,6 +62,10 @@ TEST_F(RetirePlayerTest, TheListOffersTheActivePlayers) {
     addPlayer("Tra", "trapass", "TRANSIENT");
     open<frmRemove>();
     EXPECT_EQ(form->windowTitle(), " Retire A Player");
+    EXPECT_EQ(labels(), QStringList({"Retire Player", "Password", "Help"}));
+    EXPECT_EQ(caption("cmdDelete"), "Retire");
+    EXPECT_EQ(caption("cmdClear"), "Clear");
+    EXPECT_TRUE(showsStars("txtPassword"));
     EXPECT_EQ(listItems(), QStringList({"<Choose player>", "Adm", "Bob", "Cy"}));
     EXPECT_EQ(list()->currentIndex(), 0);
     EXPECT_FALSE(list()->isEditable());
