@@ -127,15 +127,15 @@ void BM_JustRank(benchmark::State& state) {
 }
 BENCHMARK(BM_JustRank)->Unit(benchmark::kMillisecond);
 
-// A ranking of a table whose every value differs from the table ranked before it (the first ranking of
-// a run, or one after the whole table was loaded or replaced): every value is read and every category
-// sorted anew.
+// The first ranking of a table (of a run, or after the whole table was loaded or replaced), with
+// nothing kept from a ranking before: every value is read, every category sorted and every rank written.
 void BM_JustRankOfANewTable(benchmark::State& state) {
-    const std::unique_ptr<World> worlds[] = {FullWorld(8), FullWorld(9)};
-    int next = 0;
+    auto world = FullWorld(8);
     for (auto _ : state) {
-        UpdateStatistics(*worlds[next], "JUST-RANK");
-        next = 1 - next;
+        state.PauseTiming();
+        world->store.RankingState.reset();
+        state.ResumeTiming();
+        UpdateStatistics(*world, "JUST-RANK");
     }
 }
 BENCHMARK(BM_JustRankOfANewTable)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // the program (and one by each test), and every screen works on it in place.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "records/RecordTypes.h"
@@ -30,6 +31,9 @@ struct ShadowRecord {
     std::string ShadowText;
     std::string ShadowRollText;
 };
+
+// What the statistics engine keeps from one ranking of a store's tables to the next; its own business.
+struct RankingMemo;
 
 struct Seat {
     std::string Name;
@@ -63,6 +67,10 @@ struct RecordStore {
     // Players whose game records are to be deleted.
     std::array<std::string, RemovalCapacity + 1> RemovalNames; // entries 1..999; 0 unused
     int RemovalCount = 0;
+
+    // Made by the statistics engine at its first ranking of these tables, and checked against them at
+    // every ranking, so whatever changes the tables in between, each ranking follows them as they are.
+    std::shared_ptr<RankingMemo> RankingState;
 };
 
 struct World {

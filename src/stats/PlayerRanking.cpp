@@ -1,24 +1,23 @@
 #include "stats/PlayerRanking.h"
 
+#include <memory>
+
 #include "stats/ExperienceLevels.h"
 #include "stats/PlayerStandings.h"
 #include "stats/TableCount.h"
 
 namespace mk {
-namespace {
 
-// Kept from one ranking to the next, as the engine's ranking table is; it follows the records as they
-// are at each call, so it never decides a rank on its own.
-PlayerStandings& Standings() {
-    static PlayerStandings standings;
-    return standings;
-}
-
-} // namespace
+// The standings of the store's last ranking: what a ranking after a fold need not read or sort again.
+struct RankingMemo {
+    PlayerStandings standings;
+};
 
 void RankPlayers(RecordStore& store) {
     const int count = CheckedCount(store.StatsCount, StatsCapacity);
-    PlayerStandings& standings = Standings();
+    if (!store.RankingState)
+        store.RankingState = std::make_shared<RankingMemo>();
+    PlayerStandings& standings = store.RankingState->standings;
     standings.Update(store, count);
     standings.WriteRanks(store);
     const int players = CheckedCount(store.PlayerCount, PlayerCapacity);

@@ -48,6 +48,12 @@ std::vector<Standing>::iterator Place(std::vector<Standing>& order, std::size_t 
 // Changes beyond this share of the records are cheaper to sort anew than to move one by one.
 constexpr int SortAllShare = 16;
 
+// Above this many records, the sweep over the table is shared out among a few threads; below it,
+// starting them would cost more than it saves.
+constexpr int ThreadedSweepRecords = 1000;
+// Ranges a few times more than threads, so that a thread that starts late takes fewer of them.
+constexpr std::size_t PartsPerThread = 8;
+
 } // namespace
 
 const std::array<std::size_t, PlayerStandings::TrackedFields> PlayerStandings::Tracked = [] {
@@ -182,49 +188,83 @@ void PlayerStandings::IndexNames() {
         lastRecordOf_[std::string(records_[i].Text(PlayerText))] = static_cast<int>(i);
 }
 
+void PlayerStandings::SweepRange(const RecordStore& store, int first, int last, int count, int known,
+                                 SweepPart& part) const {
+    const auto rankTexts = RankTexts();
+    for (int i = first; i <= last; ++i) {
+        if (i + 2 * PrefetchDistance <= count)
+            PrefetchFields(store.StatsRecords[i + 2 * PrefetchDistance], Swept);
+        if (i + PrefetchDistance <= count) {
+            PrefetchTexts(store.StatsRecords[i + PrefetchDistance], Tracked);
+            if (i + PrefetchDistance <= known)
+                __builtin_prefetch(records_[static_cast<std::size_t>(i + PrefetchDistance)].texts.data());
+        }
+        const StatsRecord& stats = store.StatsRecords[i];
+        if (i > known || !SameTexts(records_[static_cast<std::size_t>(i)], stats))
+            part.changed.emplace_back(i, Read(stats));
+        if (i <= known)
+            rankFields_.FindStale(stats, i, rankTexts, part.stale);
+    }
+}
+
+void PlayerStandings::Sweep(const RecordStore& store, int count, int known) {
+    std::size_t parts = 1;
+    if (count > ThreadedSweepRecords) {
+        if (!pool_)
+            pool_ = std::make_unique<WorkerPool>(WorkerPool::MachineThreads());
+        parts = pool_->Threads() * PartsPerThread;
+    }
+    parts_.resize(parts);
+    for (auto& part : parts_) {
+        part.changed.clear();
+        part.stale.clear();
+    }
+    const auto sweepPart = [&](std::size_t p) {
+        const auto records = static_cast<std::size_t>(count);
+        SweepRange(store, 1 + static_cast<int>(records * p / parts),
+                   static_cast<int>(records * (p + 1) / parts), count, known, parts_[p]);
+    };
+    if (parts == 1)
+        sweepPart(0);
+    else
+        pool_->Run(parts, sweepPart);
+}
+
 void PlayerStandings::Update(const RecordStore& store, int count) {
     const int known = static_cast<int>(records_.size()) - 1;
     // Every record is read before the standings change, so that a value that is no number leaves
     // nothing half done.
-    auto& changed = changed_;
-    changed.clear();
-    const auto rankTexts = RankTexts();
     try {
-        for (int i = 1; i <= count; ++i) {
-            if (i + 2 * PrefetchDistance <= count)
-                PrefetchFields(store.StatsRecords[i + 2 * PrefetchDistance], Swept);
-            if (i + PrefetchDistance <= count) {
-                PrefetchTexts(store.StatsRecords[i + PrefetchDistance], Tracked);
-                if (i + PrefetchDistance <= known)
-                    __builtin_prefetch(records_[static_cast<std::size_t>(i + PrefetchDistance)].texts.data());
-            }
-            const StatsRecord& stats = store.StatsRecords[i];
-            if (i > known || !SameTexts(records_[static_cast<std::size_t>(i)], stats))
-                changed.emplace_back(i, Read(stats));
-            if (i <= known)
-                rankFields_.Check(stats, i, rankTexts);
-        }
+        Sweep(store, count, known);
     } catch (...) {
         Clear();
         throw;
     }
+    std::size_t changed = 0;
     bool namesChanged = count != known;
-    for (const auto& [i, standing] : changed)
-        namesChanged = namesChanged || i > known ||
-                       standing.Text(PlayerText) != records_[static_cast<std::size_t>(i)].Text(PlayerText);
+    for (const SweepPart& part : parts_) {
+        changed += part.changed.size();
+        for (const auto& [i, standing] : part.changed)
+            namesChanged =
+                namesChanged || i > known ||
+                standing.Text(PlayerText) != records_[static_cast<std::size_t>(i)].Text(PlayerText);
+        for (const auto& [record, c] : part.stale)
+            rankFields_.Forget(record, c);
+    }
     const bool sortAll =
-        static_cast<int>(changed.size()) + std::max(known - count, 0) > std::max(count, known) / SortAllShare;
+        static_cast<int>(changed) + std::max(known - count, 0) > std::max(count, known) / SortAllShare;
     for (int i = count + 1; i <= known; ++i)
         if (!sortAll)
             Move(&records_[static_cast<std::size_t>(i)], nullptr, i);
     records_.resize(static_cast<std::size_t>(count) + 1);
     rankFields_.Resize(count);
-    for (auto& [i, standing] : changed) {
-        RecordStanding& kept = records_[static_cast<std::size_t>(i)];
-        if (!sortAll)
-            Move(i <= known ? &kept : nullptr, &standing, i);
-        kept = std::move(standing);
-    }
+    for (SweepPart& part : parts_)
+        for (auto& [i, standing] : part.changed) {
+            RecordStanding& kept = records_[static_cast<std::size_t>(i)];
+            if (!sortAll)
+                Move(i <= known ? &kept : nullptr, &standing, i);
+            kept = std::move(standing);
+        }
     if (sortAll)
         SortAll();
     if (namesChanged)

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,7 @@
 #include "stats/RankFieldMemo.h"
 #include "stats/RankOrderSort.h"
 #include "stats/RankingCategories.h"
+#include "stats/WorkerPool.h"
 
 namespace mk {
 
@@ -58,8 +60,21 @@ class PlayerStandings {
         std::array<double, RankingCategories.size()> values{};
     };
 
+    // What the sweep found in one range of records, in record order. Aligned apart, so that the
+    // threads filling two of them do not share a line of memory.
+    struct alignas(64) SweepPart {
+        std::vector<std::pair<int, RecordStanding>> changed; // read anew
+        std::vector<std::pair<int, std::size_t>> stale;      // rank fields, (record, category)
+    };
+
     static bool SameTexts(const RecordStanding& standing, const StatsRecord& stats);
     static RecordStanding Read(const StatsRecord& stats);
+    // Compares records 1..count with the standings (known of them) and reads the records that
+    // changed, into parts_; only reads the standings. A value that is no number is thrown as the
+    // first one in record order.
+    void Sweep(const RecordStore& store, int count, int known);
+    void SweepRange(const RecordStore& store, int first, int last, int count, int known,
+                    SweepPart& part) const;
     void Clear();
     // The record's entries leave their places for their new ones (none when a standing is missing).
     void Move(const RecordStanding* before, const RecordStanding* after, int record);
@@ -68,7 +83,9 @@ class PlayerStandings {
 
     std::vector<RecordStanding> records_{1}; // entry 0 unused
     // Kept between updates for their room.
-    std::vector<std::pair<int, RecordStanding>> changed_;
+    std::vector<SweepPart> parts_;
+    // Started with the first sweep over a large table.
+    std::unique_ptr<WorkerPool> pool_;
     RankOrderSorter sorter_;
     RankOrders orders_;
     RankFieldMemo rankFields_;

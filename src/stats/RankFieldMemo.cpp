@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "stats/RankText.h"
-#include "stats/RecordPrefetch.h"
 #include "stats/SameText.h"
 
 namespace mk {
 namespace {
-
-constexpr auto RankFieldsAscending = [] {
-    auto fields = RankFields;
-    std::sort(fields.begin(), fields.end());
-    return fields;
-}();
 
 // The categories in the order of their rank fields in a record, so that a check walks through a
 // record in step with memory.
@@ -29,6 +22,10 @@ constexpr auto CategoriesByRankField = [] {
 // Beyond this share of the records, the records are walked in order rather than sorted, and changed
 // fields are only counted as many.
 constexpr std::size_t ManyShare = 16;
+
+// The rank fields to be written are asked for this many records ahead: they lie far apart in the
+// table, so each is a wait on memory unless many are on their way at once.
+constexpr std::size_t WritePrefetchDistance = 8;
 
 } // namespace
 
@@ -49,17 +46,21 @@ void RankFieldMemo::Clear() {
     manyUnsure_ = false;
 }
 
-void RankFieldMemo::Check(const StatsRecord& stats, int record, std::span<const std::string> rankTexts) {
-    auto& written = written_[static_cast<std::size_t>(record)];
+void RankFieldMemo::FindStale(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
+                              std::vector<std::pair<int, std::size_t>>& stale) const {
+    const auto& written = written_[static_cast<std::size_t>(record)];
     for (const std::size_t c : CategoriesByRankField)
         if (written[c] != 0 &&
-            !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])])) {
-            written[c] = 0;
-            if (unsure_.size() < written_.size() / ManyShare)
-                unsure_.push_back({record, c});
-            else
-                manyUnsure_ = true;
-        }
+            !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])]))
+            stale.push_back({record, c});
+}
+
+void RankFieldMemo::Forget(int record, std::size_t category) {
+    written_[static_cast<std::size_t>(record)][category] = 0;
+    if (unsure_.size() < written_.size() / ManyShare)
+        unsure_.push_back({record, category});
+    else
+        manyUnsure_ = true;
 }
 
 void RankFieldMemo::MarkMoved(std::size_t category, std::ptrdiff_t from, std::ptrdiff_t to) {
@@ -102,14 +103,24 @@ void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
     }
     const auto rankTexts = RankTexts();
     for (std::size_t k = 0; k < touched_.size(); ++k) {
-        if (k + PrefetchDistance < touched_.size())
-            PrefetchFields(store.StatsRecords[touched_[k + PrefetchDistance]], RankFieldsAscending);
+        if (k + WritePrefetchDistance < touched_.size()) {
+            const auto ahead = static_cast<std::size_t>(touched_[k + WritePrefetchDistance]);
+            const StatsRecord& coming = store.StatsRecords[touched_[k + WritePrefetchDistance]];
+            for (std::size_t c = 0; c < RankingCategories.size(); ++c)
+                if (wanted_[ahead][c] != 0)
+                    __builtin_prefetch(&coming.fields[RankFields[c] - 1], 1);
+        }
         const auto record = static_cast<std::size_t>(touched_[k]);
         StatsRecord& stats = store.StatsRecords[touched_[k]];
         for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
             int& wanted = wanted_[record][c];
             if (wanted != 0) {
-                stats[RankFields[c]] = rankTexts[static_cast<std::size_t>(wanted)];
+                const std::string& text = rankTexts[static_cast<std::size_t>(wanted)];
+                std::string& field = stats.fields[RankFields[c] - 1];
+                // A field not written before may hold the rank already (the first ranking of a
+                // table that was ranked when it was saved): it is then left as it is.
+                if (written_[record][c] != 0 || !SameText(field, text))
+                    field = text;
                 written_[record][c] = wanted;
                 wanted = 0;
             }

@@ -24,9 +24,12 @@ class RankFieldMemo {
     void Resize(int count);
     void Clear();
 
-    // Forgets the fields of the record that no longer hold what was written into them, and keeps
-    // them as unsure.
-    void Check(const StatsRecord& stats, int record, std::span<const std::string> rankTexts);
+    // Adds the fields of the record that no longer hold what was written into them to stale, as
+    // (record, category). Only reads, so that parts of the table can be compared at the same time.
+    void FindStale(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
+                   std::vector<std::pair<int, std::size_t>>& stale) const;
+    // Forgets what was written into the field, and keeps it as unsure.
+    void Forget(int record, std::size_t category);
     // The fields found changed, (record, category), until the next Write; once they are many (so
     // many that every place is better looked at), only that.
     const std::vector<std::pair<int, std::size_t>>& Unsure() const { return unsure_; }

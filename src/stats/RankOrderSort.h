@@ -22,8 +22,11 @@ class RankOrderSorter {
     void Sort(std::vector<Standing>& candidates, Best best);
 
   private:
-    std::vector<std::uint64_t> keys_, keysSorted_;
-    std::vector<Standing> sorted_;
+    struct Keyed {
+        std::uint64_t key;
+        int record;
+    };
+    std::vector<Keyed> keyed_, sorted_;
 };
 
 } // namespace mk

@@ -321,28 +321,41 @@ TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankOnATableOfMoreThan999)
     CompareWithLiteral(*engine, *literal, 1100);
 }
 
-// The standings kept from one ranking to the next must follow every change made in between.
-TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChange) {
-    constexpr int Count = 64;
+// The standings kept from one ranking to the next must follow every change made in between. Every
+// spoilEvery steps, values that are no number in two far-apart records stop a ranking with nothing
+// changed, and the next one starts afresh.
+void CompareAfterEachSmallChange(int count, int qualifiedPercent, unsigned seed, int steps, int spoilEvery) {
     auto engine = NewWorld();
     auto literal = std::make_unique<RecordStore>();
-    TableGenerator generator(13);
-    generator.Fill(engine->store, Count, 70, 0);
-    for (int step = 0; step < 300; ++step) {
+    TableGenerator generator(seed);
+    generator.Fill(engine->store, count, qualifiedPercent, 0);
+    for (int step = 0; step < steps; ++step) {
         SCOPED_TRACE(step);
-        generator.Change(engine->store, Count + 5);
-        // Now and then a value that is no number stops a ranking, and the next one starts afresh.
-        std::string& value = engine->store.StatsRecords[1 + step % Count][step % 2 ? OGComplete : OPointAvg];
-        const std::string kept = value;
-        if (step % 25 == 0) {
-            value = "n/a";
-            CompareWithLiteral(*engine, *literal, Count);
-            value = kept;
+        generator.Change(engine->store, count + 5);
+        if (step % spoilEvery == 0) {
+            auto& records = engine->store.StatsRecords;
+            std::string& early = records[1 + step % count][step % 2 ? OGComplete : OPointAvg];
+            std::string& late = records[count - step % count][OGComplete];
+            const std::string keptEarly = early, keptLate = late;
+            early = "n/a";
+            late = "n/a";
+            CompareWithLiteral(*engine, *literal, count);
+            late = keptLate;
+            early = keptEarly;
         }
-        CompareWithLiteral(*engine, *literal, Count);
-        if (HasFatalFailure())
+        CompareWithLiteral(*engine, *literal, count);
+        if (testing::Test::HasFatalFailure())
             return;
     }
+}
+
+TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChange) {
+    CompareAfterEachSmallChange(64, 70, 13, 300, 25);
+}
+
+// Above a thousand records the comparison with the table is shared out among threads.
+TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChangeOnALargeTable) {
+    CompareAfterEachSmallChange(1050, 1, 14, 10, 5);
 }
 
 } // namespace
