@@ -8,6 +8,7 @@
 
 #include "records/Init.h"
 #include "records/World.h"
+#include "stats/RankingCategories.h"
 #include "stats/StatisticsEngine.h"
 #include "util/Numbers.h"
 
@@ -128,7 +129,8 @@ void BM_JustRank(benchmark::State& state) {
 BENCHMARK(BM_JustRank)->Unit(benchmark::kMillisecond);
 
 // The first ranking of a table (of a run, or after the whole table was loaded or replaced), with
-// nothing kept from a ranking before: every value is read, every category sorted and every rank written.
+// nothing kept from a ranking before: every value is read and every category sorted. The rank fields
+// hold the table's ranks already, as in a table saved after a ranking.
 void BM_JustRankOfANewTable(benchmark::State& state) {
     auto world = FullWorld(8);
     for (auto _ : state) {
@@ -139,6 +141,21 @@ void BM_JustRankOfANewTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_JustRankOfANewTable)->Unit(benchmark::kMillisecond);
+
+// The same with no rank in any rank field, so that every rank is written.
+void BM_JustRankOfANewTableWithoutRanks(benchmark::State& state) {
+    auto world = FullWorld(8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        world->store.RankingState.reset();
+        for (int i = 1; i <= StatsCapacity; ++i)
+            for (const std::size_t field : RankFields)
+                world->store.StatsRecords[i][field] = "-";
+        state.ResumeTiming();
+        UpdateStatistics(*world, "JUST-RANK");
+    }
+}
+BENCHMARK(BM_JustRankOfANewTableWithoutRanks)->Unit(benchmark::kMillisecond);
 
 // What an exchange commit of 999 received games does: one fold and ranking per game.
 void BM_UpDownOthers999Folds(benchmark::State& state) {

@@ -202,8 +202,7 @@ void PlayerStandings::SweepRange(const RecordStore& store, int first, int last, 
         const StatsRecord& stats = store.StatsRecords[i];
         if (i > known || !SameTexts(records_[static_cast<std::size_t>(i)], stats))
             part.changed.emplace_back(i, Read(stats));
-        if (i <= known)
-            rankFields_.FindStale(stats, i, rankTexts, part.stale);
+        rankFields_.Compare(stats, i, rankTexts, part.rankFields);
     }
 }
 
@@ -217,7 +216,8 @@ void PlayerStandings::Sweep(const RecordStore& store, int count, int known) {
     parts_.resize(parts);
     for (auto& part : parts_) {
         part.changed.clear();
-        part.stale.clear();
+        part.rankFields.stale.clear();
+        part.rankFields.held.clear();
     }
     const auto sweepPart = [&](std::size_t p) {
         const auto records = static_cast<std::size_t>(count);
@@ -248,7 +248,7 @@ void PlayerStandings::Update(const RecordStore& store, int count) {
             namesChanged =
                 namesChanged || i > known ||
                 standing.Text(PlayerText) != records_[static_cast<std::size_t>(i)].Text(PlayerText);
-        for (const auto& [record, c] : part.stale)
+        for (const auto& [record, c] : part.rankFields.stale)
             rankFields_.Forget(record, c);
     }
     const bool sortAll =
@@ -258,6 +258,9 @@ void PlayerStandings::Update(const RecordStore& store, int count) {
             Move(&records_[static_cast<std::size_t>(i)], nullptr, i);
     records_.resize(static_cast<std::size_t>(count) + 1);
     rankFields_.Resize(count);
+    for (const SweepPart& part : parts_)
+        for (const auto& [record, held] : part.rankFields.held)
+            rankFields_.Learn(record, held);
     for (SweepPart& part : parts_)
         for (auto& [i, standing] : part.changed) {
             RecordStanding& kept = records_[static_cast<std::size_t>(i)];

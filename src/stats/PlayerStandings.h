@@ -64,7 +64,7 @@ class PlayerStandings {
     // threads filling two of them do not share a line of memory.
     struct alignas(64) SweepPart {
         std::vector<std::pair<int, RecordStanding>> changed; // read anew
-        std::vector<std::pair<int, std::size_t>> stale;      // rank fields, (record, category)
+        RankFieldFindings rankFields;
     };
 
     static bool SameTexts(const RecordStanding& standing, const StatsRecord& stats);

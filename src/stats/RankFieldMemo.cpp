@@ -19,6 +19,19 @@ constexpr auto CategoriesByRankField = [] {
     return categories;
 }();
 
+// The rank whose text the field holds, 0 when it holds none.
+int HeldRank(const std::string& field, std::span<const std::string> rankTexts) {
+    if (field.empty() || field.size() > rankTexts.back().size() || field[0] == '0')
+        return 0;
+    std::size_t rank = 0;
+    for (const char digit : field) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        rank = rank * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    return rank < rankTexts.size() && SameText(field, rankTexts[rank]) ? static_cast<int>(rank) : 0;
+}
+
 // Beyond this share of the records, the records are walked in order rather than sorted, and changed
 // fields are only counted as many.
 constexpr std::size_t ManyShare = 16;
@@ -46,13 +59,24 @@ void RankFieldMemo::Clear() {
     manyUnsure_ = false;
 }
 
-void RankFieldMemo::FindStale(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
-                              std::vector<std::pair<int, std::size_t>>& stale) const {
-    const auto& written = written_[static_cast<std::size_t>(record)];
-    for (const std::size_t c : CategoriesByRankField)
-        if (written[c] != 0 &&
-            !SameText(stats.fields[RankFields[c] - 1], rankTexts[static_cast<std::size_t>(written[c])]))
-            stale.push_back({record, c});
+void RankFieldMemo::Compare(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
+                            RankFieldFindings& found) const {
+    const auto row = static_cast<std::size_t>(record);
+    const Ranks unknown{};
+    const Ranks& written = row < written_.size() ? written_[row] : unknown;
+    Ranks held{};
+    bool holds = false;
+    for (const std::size_t c : CategoriesByRankField) {
+        const std::string& field = stats.fields[RankFields[c] - 1];
+        if (written[c] == 0) {
+            held[c] = HeldRank(field, rankTexts);
+            holds = holds || held[c] != 0;
+        } else if (!SameText(field, rankTexts[static_cast<std::size_t>(written[c])])) {
+            found.stale.push_back({record, c});
+        }
+    }
+    if (holds)
+        found.held.emplace_back(record, held);
 }
 
 void RankFieldMemo::Forget(int record, std::size_t category) {
@@ -61,6 +85,13 @@ void RankFieldMemo::Forget(int record, std::size_t category) {
         unsure_.push_back({record, category});
     else
         manyUnsure_ = true;
+}
+
+void RankFieldMemo::Learn(int record, const Ranks& held) {
+    auto& written = written_[static_cast<std::size_t>(record)];
+    for (std::size_t c = 0; c < held.size(); ++c)
+        if (held[c] != 0)
+            written[c] = held[c];
 }
 
 void RankFieldMemo::MarkMoved(std::size_t category, std::ptrdiff_t from, std::ptrdiff_t to) {
@@ -115,12 +146,7 @@ void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
         for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
             int& wanted = wanted_[record][c];
             if (wanted != 0) {
-                const std::string& text = rankTexts[static_cast<std::size_t>(wanted)];
-                std::string& field = stats.fields[RankFields[c] - 1];
-                // A field not written before may hold the rank already (the first ranking of a
-                // table that was ranked when it was saved): it is then left as it is.
-                if (written_[record][c] != 0 || !SameText(field, text))
-                    field = text;
+                stats[RankFields[c]] = rankTexts[static_cast<std::size_t>(wanted)];
                 written_[record][c] = wanted;
                 wanted = 0;
             }

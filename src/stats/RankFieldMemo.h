@@ -18,18 +18,32 @@ namespace mk {
 
 using RankOrders = std::array<std::vector<Standing>, RankingCategories.size()>;
 
+// The rank of every category, in column order (0: none).
+using Ranks = std::array<int, RankingCategories.size()>;
+
+// What a comparison of records' rank fields with the memo found, in record order.
+struct RankFieldFindings {
+    // Fields that no longer hold what was written into them, as (record, category).
+    std::vector<std::pair<int, std::size_t>> stale;
+    // Fields not known to the memo whose text is the text of a rank: a record's ranks, 0 where not.
+    std::vector<std::pair<int, Ranks>> held;
+};
+
 class RankFieldMemo {
   public:
     // Follows records 1..count.
     void Resize(int count);
     void Clear();
 
-    // Adds the fields of the record that no longer hold what was written into them to stale, as
-    // (record, category). Only reads, so that parts of the table can be compared at the same time.
-    void FindStale(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
-                   std::vector<std::pair<int, std::size_t>>& stale) const;
+    // Compares the record's rank fields with what the memo knows of them (nothing for a record it
+    // does not follow yet). Only reads, so that parts of the table can be compared at the same time.
+    void Compare(const StatsRecord& stats, int record, std::span<const std::string> rankTexts,
+                 RankFieldFindings& found) const;
     // Forgets what was written into the field, and keeps it as unsure.
     void Forget(int record, std::size_t category);
+    // Takes the ranks that the record's unknown fields hold (the first ranking of a table that was
+    // ranked when it was saved finds nearly every rank in place), so that they are not written again.
+    void Learn(int record, const Ranks& held);
     // The fields found changed, (record, category), until the next Write; once they are many (so
     // many that every place is better looked at), only that.
     const std::vector<std::pair<int, std::size_t>>& Unsure() const { return unsure_; }
@@ -45,7 +59,6 @@ class RankFieldMemo {
     void Write(RecordStore& store, const RankOrders& orders);
 
   private:
-    using Ranks = std::array<int, RankingCategories.size()>;
     std::vector<Ranks> written_{1}; // 0: not known
     std::vector<Ranks> wanted_{1};  // 0: none
     std::vector<int> touched_;      // the records that have a wanted rank

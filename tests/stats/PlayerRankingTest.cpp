@@ -256,7 +256,7 @@ class TableGenerator {
                                  "250", "9998.5", "9999", "10000", "-3", " 7 ", "0.1"};
     static constexpr Pool Wins{"", " ", "0", "1", "3", "3", "2"};
     static constexpr Pool Games{"0", "", "1", "2", "4", "4", "6"};
-    static constexpr Pool OldRanks{"0", "3", "old"};
+    static constexpr Pool OldRanks{"0", "3", "old", "03", "3 ", "10000"};
 
     bool Percent(int percent) { return static_cast<int>(random_() % 100) < percent; }
     template <class T> T Pick(std::initializer_list<T> pool) {
