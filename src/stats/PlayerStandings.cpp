@@ -48,9 +48,9 @@ std::vector<Standing>::iterator Place(std::vector<Standing>& order, std::size_t 
 // Changes beyond this share of the records are cheaper to sort anew than to move one by one.
 constexpr int SortAllShare = 16;
 
-// Above this many records, the sweep over the table is shared out among a few threads; below it,
-// starting them would cost more than it saves.
-constexpr int ThreadedSweepRecords = 1000;
+// Above this many records, the sweep over the table and the sorting of the categories are shared
+// out among a few threads; below it, waking them would cost more than it saves.
+constexpr std::size_t ThreadedRecords = 1000;
 // Ranges a few times more than threads, so that a thread that starts late takes fewer of them.
 constexpr std::size_t PartsPerThread = 8;
 
@@ -169,16 +169,18 @@ void PlayerStandings::WriteRanks(RecordStore& store) {
 }
 
 void PlayerStandings::SortAll() {
-    for (auto& order : orders_)
-        order.clear();
-    for (std::size_t i = 1; i < records_.size(); ++i)
-        for (std::size_t c = 0; c < RankingCategories.size(); ++c)
+    const auto sortCategory = [this](std::size_t c) {
+        RankOrderSorter& sorter = sorters_[c];
+        sorter.Start(RankingCategories[c].best);
+        for (std::size_t i = 1; i < records_.size(); ++i)
             if (records_[i].competes[c])
-                orders_[c].push_back({records_[i].values[c], static_cast<int>(i)});
+                sorter.Add({records_[i].values[c], static_cast<int>(i)});
+        sorter.Sort();
+    };
+    RunParts(static_cast<int>(records_.size()) - 1, RankingCategories.size(), sortCategory);
     for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
-        auto& order = orders_[c];
-        sorter_.Sort(order, RankingCategories[c].best);
-        rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(order.size()));
+        sorters_[c].Into(orders_[c]);
+        rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(orders_[c].size()));
     }
 }
 
@@ -206,28 +208,37 @@ void PlayerStandings::SweepRange(const RecordStore& store, int first, int last, 
     }
 }
 
-void PlayerStandings::Sweep(const RecordStore& store, int count, int known) {
-    std::size_t parts = 1;
-    if (count > ThreadedSweepRecords) {
-        if (!pool_)
-            pool_ = std::make_unique<WorkerPool>(WorkerPool::MachineThreads());
-        parts = pool_->Threads() * PartsPerThread;
+bool PlayerStandings::Threaded(int count) {
+    if (static_cast<std::size_t>(count) <= ThreadedRecords)
+        return false;
+    if (!pool_)
+        pool_ = std::make_unique<WorkerPool>(WorkerPool::MachineThreads());
+    return true;
+}
+
+void PlayerStandings::RunParts(int records, std::size_t parts,
+                               const std::function<void(std::size_t part)>& job) {
+    if (Threaded(records)) {
+        pool_->Run(parts, job);
+    } else {
+        for (std::size_t part = 0; part < parts; ++part)
+            job(part);
     }
+}
+
+void PlayerStandings::Sweep(const RecordStore& store, int count, int known) {
+    const std::size_t parts = Threaded(count) ? pool_->Threads() * PartsPerThread : 1;
     parts_.resize(parts);
     for (auto& part : parts_) {
         part.changed.clear();
         part.rankFields.stale.clear();
         part.rankFields.held.clear();
     }
-    const auto sweepPart = [&](std::size_t p) {
-        const auto records = static_cast<std::size_t>(count);
+    const auto records = static_cast<std::size_t>(count);
+    RunParts(count, parts, [&](std::size_t p) {
         SweepRange(store, 1 + static_cast<int>(records * p / parts),
                    static_cast<int>(records * (p + 1) / parts), count, known, parts_[p]);
-    };
-    if (parts == 1)
-        sweepPart(0);
-    else
-        pool_->Run(parts, sweepPart);
+    });
 }
 
 void PlayerStandings::Update(const RecordStore& store, int count) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,6 +76,11 @@ class PlayerStandings {
     void Sweep(const RecordStore& store, int count, int known);
     void SweepRange(const RecordStore& store, int first, int last, int count, int known,
                     SweepPart& part) const;
+    // Whether work over that many records is shared out among threads (started at the first time).
+    bool Threaded(int count);
+    // Calls job(part) for parts 0..parts-1 of work over that many records, at the same time when
+    // they are many.
+    void RunParts(int records, std::size_t parts, const std::function<void(std::size_t part)>& job);
     void Clear();
     // The record's entries leave their places for their new ones (none when a standing is missing).
     void Move(const RecordStanding* before, const RecordStanding* after, int record);
@@ -86,7 +92,7 @@ class PlayerStandings {
     std::vector<SweepPart> parts_;
     // Started with the first sweep over a large table.
     std::unique_ptr<WorkerPool> pool_;
-    RankOrderSorter sorter_;
+    std::array<RankOrderSorter, RankingCategories.size()> sorters_;
     RankOrders orders_;
     RankFieldMemo rankFields_;
     std::unordered_map<std::string, int> lastRecordOf_;
