@@ -1,7 +1,8 @@
 #pragma once
 // What the rank fields of the statistics records hold: the rank whose text each field held after the
-// last ranking, so that a ranking writes only the fields whose rank changed. Every remembered field is
-// compared again before each ranking, so a field changed by anything else in between is written again.
+// last ranking (or was found holding before it), so that a ranking writes only the fields whose rank
+// changed. Every remembered field is compared again before each ranking, so a field changed by
+// anything else in between is written again.
 
 #include <array>
 #include <cstddef>
