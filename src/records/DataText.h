@@ -43,7 +43,8 @@ enum class FinalSeparator {
     // An empty field: the separator was written because a field followed it, and dropping that field
     // would lose the last record of a table whose last field is empty.
     EndsEmptyField,
-    // Nothing, as the word cutter sees it: for received files, whose last field must be there.
+    // Nothing, as the word cutter sees it: for a single record, whose empty last field keeps its init
+    // value, and for received files, whose last field must be there.
     EndsLine,
 };
 
@@ -96,14 +97,18 @@ void DealTable(const std::string& text, RecordTable<R, Capacity>& table, int& co
 }
 
 // Deals the fields of each line into one record from its first field on; fields beyond its last are
-// ignored.
+// ignored. A record is read one field short when its last field is empty: that field keeps the value
+// its init procedure gave it ("0" for the memory settings' e-mail slot, which is read as a number).
 template <std::size_t N> void DealRecord(const std::string& text, Record<N>& record) {
     ForEachDataLine(text, [&](const std::string& line) {
         std::size_t number = 0;
-        ForEachField(line, [&](std::string& field) {
-            if (++number <= N)
-                record[number] = std::move(field);
-        });
+        ForEachField(
+            line,
+            [&](std::string& field) {
+                if (++number <= N)
+                    record[number] = std::move(field);
+            },
+            FinalSeparator::EndsLine);
     });
 }
 

@@ -67,7 +67,15 @@ TEST_F(DataFilesTest, VitalsAreOneShiftedLineOfThirteenFields) {
     EXPECT_EQ(store().Vitals[VitalsField::HostName], "Den");
     EXPECT_EQ(store().Vitals[VitalsField::EndGameWait], "7500");
     EXPECT_EQ(store().Vitals[VitalsField::ShadowPlayFolder], "");
+    EXPECT_EQ(store().Vitals[VitalsField::ShadowCompleteFolder], "kept from init"); // 12 words read
     EXPECT_EQ(store().VitalsText, plain);
+}
+
+TEST_F(DataFilesTest, AnEmptyLastMemoryFieldKeepsTheSlotItsInitGave) {
+    writeShifted("mf1.ini", Fields(1, 17) + ";");
+    LoadMemorySettings(store());
+    EXPECT_EQ(store().Memory[MemoryField::RecentEmail7], "f17");
+    EXPECT_EQ(store().Memory[MemoryField::RecentEmailSlot], "0");
 }
 
 TEST_F(DataFilesTest, AShortVitalsFileLeavesTheFieldsItDoesNotReach) {
