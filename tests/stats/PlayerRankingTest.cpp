@@ -144,6 +144,19 @@ TEST(PlayerRankingTest, ExperienceFollowsCompletedGamesForEveryRosterEntryWithAR
     EXPECT_EQ(store.PlayerList[1][PlayerField::Experience], "Played alittle");
 }
 
+TEST(PlayerRankingTest, AnEmptyTableRanksNobodyAndSetsNoLevel) {
+    auto world = NewWorld();
+    RecordStore& store = world->store;
+    AddStats(store, "Ann", {{OGComplete, "60"}, {OPointAvg, "200"}}); // past the count once it is 0
+    store.StatsCount = 0;
+    store.PlayerList[1][PlayerField::Name] = "Ann";
+    store.PlayerList[1][PlayerField::Experience] = "Newbie";
+    store.PlayerCount = 1;
+    Rank(*world);
+    EXPECT_EQ(store.PlayerList[1][PlayerField::Experience], "Newbie");
+    EXPECT_EQ(store.StatsRecords[1][OPointAvgRnk], "0");
+}
+
 TEST(PlayerRankingTest, RanksEveryRecordOfATableOfMoreThan999) {
     auto world = NewWorld();
     RecordStore& store = world->store;

@@ -1,5 +1,8 @@
 // Folding games into the players' statistics records.
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "StatsWorld.h"
@@ -13,60 +16,104 @@ namespace {
 using namespace test;
 using namespace StatsField;
 
+// The two folds that can meet a player's first game: a seat of the board's game and a received game
+// record.
+using Fold = void (*)(World&, const GameSpec&);
+void FoldSeat(World& world, const GameSpec& game) {
+    PlayGame(world, {game});
+}
+constexpr std::pair<const char*, Fold> Folds[] = {{"game fold", FoldSeat}, {"record fold", ReceiveGame}};
+
 TEST(StatsFoldTest, APlayersFirstGameSeedsANewRecordFromTheGameAndItsTypeBlock) {
     struct Case {
         const char* type;
         bool competition, selfChallenge;
-    } cases[] = {{"Competition", true, false},
-                 {"Self-Challenge", false, true},
-                 {"competition", false, false},
-                 {"Self-Challenge ", false, false},
-                 {"Shadow-Play", false, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        auto world = NewWorld();
-        AddStats(world->store, "Bob");
-        GameSpec game;
-        game.type = c.type;
-        game.scores = {"18", "0", "12", "9", "6", "3", "48", "0", "24", "40", "0", "20", "22", "126", "174"};
-        game.win = "1";
-        game.loss = "0";
-        PlayGame(*world, {game});
+        const char *win, *loss;
+    } cases[] = {{"Competition", true, false, "1", "0"},      {"Competition", true, false, "0", "1"},
+                 {"Self-Challenge", false, true, "1", "0"},   {"competition", false, false, "1", "0"},
+                 {"Self-Challenge ", false, false, "1", "0"}, {"Shadow-Play", false, false, "0", "1"}};
+    for (const auto& [foldName, fold] : Folds)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(foldName) + ", " + c.type + ", win " + c.win);
+            auto world = NewWorld();
+            AddStats(world->store, "Bob");
+            GameSpec game;
+            game.type = c.type;
+            game.scores = {"18", "0",  "12", "9",  "6",  "3",   "48", "0",
+                           "24", "40", "0",  "20", "22", "126", "174"};
+            game.win = c.win;
+            game.loss = c.loss;
+            fold(*world, game);
 
-        ASSERT_EQ(world->store.StatsCount, 2);
-        const StatsRecord& stats = world->store.StatsRecords[2];
-        EXPECT_EQ(stats[Player], "Ann");
-        EXPECT_EQ(stats[HostNumber], "777");
-        EXPECT_EQ(stats[OGComplete], "1");
-        EXPECT_EQ(stats[OGCanceled], "0");
-        for (int line = 0; line < LineCount; ++line) {
-            EXPECT_EQ(stats[Sum(line)], game.scores[line]) << line;
-            if (line < Total) {
-                EXPECT_EQ(stats[Avg(line)], game.scores[line]) << line;
-                EXPECT_EQ(stats[High(line)], game.scores[line]) << line;
+            ASSERT_EQ(world->store.StatsCount, 2);
+            const StatsRecord& stats = world->store.StatsRecords[2];
+            EXPECT_EQ(stats[Player], "Ann");
+            EXPECT_EQ(stats[HostNumber], "777");
+            EXPECT_EQ(stats[OGComplete], "1");
+            EXPECT_EQ(stats[OGCanceled], "0");
+            for (int line = 0; line < LineCount; ++line) {
+                EXPECT_EQ(stats[Sum(line)], game.scores[line]) << line;
+                if (line < Total) {
+                    EXPECT_EQ(stats[Avg(line)], game.scores[line]) << line;
+                    EXPECT_EQ(stats[High(line)], game.scores[line]) << line;
+                }
             }
+            for (int line :
+                 {Six, Five, Four, Three, Two, One, FiveKind, FourKind, VoksRun, Full, ThreeKind, Chance})
+                EXPECT_EQ(stats[Prb(line)], game.scores[line] == "0" ? "0" : "1") << line;
+            for (std::size_t untouched :
+                 {OLTotalPtsPrb, ORTotalPtsPrb, OTotalPtsPrb, OTotalPtsAvg, OTotalPtsHigh})
+                EXPECT_EQ(stats[untouched], "0") << untouched;
+            ExpectFields(stats, {{OPointAvg, "174"},
+                                 {OHighScore, "174"},
+                                 {OHighScoreDate, "3/4/2026"},
+                                 {ORnkSum, "4"},
+                                 {ORnkAvg, "4"},
+                                 {OHighestRnk, "4"}});
+            for (std::size_t field : {CGames, SGames})
+                EXPECT_EQ(stats[field], (field == CGames ? c.competition : c.selfChallenge) ? "1" : "0");
+            EXPECT_EQ(stats[CPointAvg], c.competition ? "174" : "0");
+            EXPECT_EQ(stats[CHighScoreDate], c.competition ? "3/4/2026" : "0/0/0000");
+            EXPECT_EQ(stats[CRecWins], c.competition ? c.win : "0");
+            EXPECT_EQ(stats[CRecLosses], c.competition ? c.loss : "0");
+            EXPECT_EQ(stats[SPointSum], c.selfChallenge ? "174" : "0");
+            EXPECT_EQ(stats[SHighScoreDate], c.selfChallenge ? "3/4/2026" : "0/0/0000");
+            for (int line = 0; line < LineCount; ++line)
+                EXPECT_EQ(stats[Rnk(line)], "0");
         }
-        for (int line :
-             {Six, Five, Four, Three, Two, One, FiveKind, FourKind, VoksRun, Full, ThreeKind, Chance})
-            EXPECT_EQ(stats[Prb(line)], game.scores[line] == "0" ? "0" : "1") << line;
-        for (std::size_t untouched :
-             {OLTotalPtsPrb, ORTotalPtsPrb, OTotalPtsPrb, OTotalPtsAvg, OTotalPtsHigh})
-            EXPECT_EQ(stats[untouched], "0") << untouched;
-        ExpectFields(stats, {{OPointAvg, "174"},
-                             {OHighScore, "174"},
-                             {OHighScoreDate, "3/4/2026"},
-                             {ORnkSum, "4"},
-                             {ORnkAvg, "4"},
-                             {OHighestRnk, "4"}});
-        for (std::size_t field : {CGames, SGames})
-            EXPECT_EQ(stats[field], (field == CGames ? c.competition : c.selfChallenge) ? "1" : "0");
-        EXPECT_EQ(stats[CPointAvg], c.competition ? "174" : "0");
-        EXPECT_EQ(stats[CHighScoreDate], c.competition ? "3/4/2026" : "0/0/0000");
-        EXPECT_EQ(stats[CRecWins], c.competition ? "1" : "0");
-        EXPECT_EQ(stats[SPointSum], c.selfChallenge ? "174" : "0");
-        EXPECT_EQ(stats[SHighScoreDate], c.selfChallenge ? "3/4/2026" : "0/0/0000");
-        for (int line = 0; line < LineCount; ++line)
-            EXPECT_EQ(stats[Rnk(line)], "0");
+}
+
+// A new record goes into the first slot after the last record; a slot that an earlier, larger table
+// used keeps every old field that is not blank, and only its blank fields take the defaults.
+TEST(StatsFoldTest, ARecordCreatedInAnOldSlotKeepsItsOldFieldsThatAreNotBlank) {
+    for (const auto& [foldName, fold] : Folds) {
+        SCOPED_TRACE(foldName);
+        auto world = NewWorld();
+        RecordStore& store = world->store;
+        AddStats(store, "Bob");
+        StatsRecord& old = AddStats(store, "Old",
+                                    {{HostNumber, "55"},
+                                     {OGCanceled, "5"},
+                                     {OSixPtsRnk, "3"},
+                                     {OTotalPtsAvg, "  "},
+                                     {SGames, "7"},
+                                     {SHighScoreDate, ""},
+                                     {CRecRank, "2"},
+                                     {OSixPtsHigh, "30"}});
+        store.StatsCount = 1;
+        fold(*world, GameSpec{});
+        ASSERT_EQ(store.StatsCount, 2);
+        ExpectFields(old, {{Player, "Ann"},
+                           {HostNumber, "777"},
+                           {OGComplete, "1"},
+                           {OGCanceled, "5"},
+                           {OSixPtsRnk, "3"},
+                           {OTotalPtsAvg, "0"},
+                           {SGames, "7"},
+                           {SHighScoreDate, "0/0/0000"},
+                           {CRecRank, "2"},
+                           {OSixPtsHigh, "18"},
+                           {CGames, "1"}});
     }
 }
 
@@ -187,6 +234,41 @@ TEST(StatsFoldTest, CompetitionWinsLossesAndAveragesAddUpOverGames) {
                                                 {OHighScore, "300"}});
 }
 
+// Only the exact type words reach a type block; any other game changes the overall fields alone.
+TEST(StatsFoldTest, AnExistingRecordUpdatesTheTypeBlockOfTheExactTypeWordOnly) {
+    struct Case {
+        const char* type;
+        bool competition, selfChallenge;
+    } cases[] = {{"Competition", true, false},
+                 {"Self-Challenge", false, true},
+                 {"COMPETITION", false, false},
+                 {" Self-Challenge", false, false},
+                 {"Practice", false, false}};
+    for (const auto& [foldName, fold] : Folds)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(foldName) + ", " + c.type);
+            auto world = NewWorld();
+            StatsRecord& ann = AddStats(world->store, "Ann", {{OGComplete, "1"}, {OTotalPtsSum, "100"}});
+            GameSpec game = WithTotal(GameSpec{}, "200");
+            game.type = c.type;
+            fold(*world, game);
+            ExpectFields(ann,
+                         {{OGComplete, "2"}, {OTotalPtsSum, "300"}, {OPointAvg, "150"}, {OHighScore, "200"}});
+            const char* date = "3/4/2026";
+            ExpectFields(ann, {{CGames, c.competition ? "1" : "0"},
+                               {CPointSum, c.competition ? "200" : "0"},
+                               {CPointAvg, c.competition ? "200" : "0"},
+                               {CHighScore, c.competition ? "200" : "0"},
+                               {CHighScoreDate, c.competition ? date : "0/0/0000"},
+                               {CRecWins, c.competition ? "1" : "0"},
+                               {SGames, c.selfChallenge ? "1" : "0"},
+                               {SPointSum, c.selfChallenge ? "200" : "0"},
+                               {SPointAvg, c.selfChallenge ? "200" : "0"},
+                               {SHighScore, c.selfChallenge ? "200" : "0"},
+                               {SHighScoreDate, c.selfChallenge ? date : "0/0/0000"}});
+        }
+}
+
 TEST(StatsFoldTest, TheGameFoldUpdatesEveryRecordOfThePlayerAndTheRecordFoldOnlyTheFirst) {
     auto world = NewWorld();
     AddStats(world->store, "Ann");
@@ -216,6 +298,22 @@ TEST(StatsFoldTest, TheGameFoldCountsEverySeatAsCompletedAndCreatesRecordsInSeat
         EXPECT_EQ(store.StatsRecords[i][OGComplete], "1");
         EXPECT_EQ(store.StatsRecords[i][OGCanceled], "0");
     }
+}
+
+// Each seat searches the records as they stand when its turn comes: a record created for an earlier
+// seat takes a later seat of the same player.
+TEST(StatsFoldTest, ARecordCreatedForAnEarlierSeatTakesALaterSeatOfTheSamePlayer) {
+    auto world = NewWorld();
+    AddStats(world->store, "Cid");
+    GameSpec ann = WithTotal(GameSpec{}, "200"), cid, annAgain = WithTotal(GameSpec{}, "100");
+    cid.player = "Cid";
+    PlayGame(*world, {ann, cid, annAgain});
+    const RecordStore& store = world->store;
+    ASSERT_EQ(store.StatsCount, 2);
+    ExpectFields(
+        store.StatsRecords[2],
+        {{Player, "Ann"}, {OGComplete, "2"}, {OTotalPtsSum, "300"}, {OPointAvg, "150"}, {OHighScore, "200"}});
+    EXPECT_EQ(store.StatsRecords[1][OGComplete], "1");
 }
 
 TEST(StatsFoldTest, AReceivedUnfinishedGameOnlyCountsAsCancelledAndRanksNobody) {
