@@ -70,13 +70,15 @@ TEST(PlayerRankingTest, RanksQualifiedRecordsBestFirstWithTiesByRecordNumber) {
 TEST(PlayerRankingTest, RanksWinRatiosAsTheirStoredTextReadsAndOnlyWithWinsAndGames) {
     auto world = NewWorld();
     const std::pair<const char*, const char*> winsAndGames[] = {
-        {"3", "4"}, {"1", "2"}, {"3", "4"}, {"", "4"}, {"0", "4"}, {"2", "0"}, {"1", "3"}, {"2", "6"}};
+        {"3", "4"}, {"1", "2"}, {"3", "4"}, {"", "4"},    {"0", "4"},
+        {"2", "0"}, {"1", "3"}, {"2", "6"}, {"0.7", "3"}, {"7", "30"}};
     for (const auto& [wins, games] : winsAndGames)
         AddStats(world->store, "P", {{OGComplete, "10"}, {CRecWins, wins}, {CGames, games}, {CRecRank, "-"}});
     Rank(*world);
-    // 1/3 and 2/6 are written as the same text, so they tie and the earlier record goes first.
+    // 1/3 and 2/6 are written as the same text, so they tie and the earlier record goes first; so do
+    // 0.7/3 and 7/30, although the division gives 7/30 the greater value before it is written.
     EXPECT_EQ(RankColumn(world->store, CRecRank),
-              (std::vector<std::string>{"1", "3", "2", "-", "-", "-", "4", "5"}));
+              (std::vector<std::string>{"1", "3", "2", "-", "-", "-", "4", "5", "6", "7"}));
 }
 
 TEST(PlayerRankingTest, ARecordWithoutCompetitionGamesKeepsItsCompetitionRanks) {
@@ -267,8 +269,9 @@ class TableGenerator {
     static constexpr Pool UnqualifiedGames{"0", "5", "9"};
     static constexpr Pool Values{"0",   "",       "  ",   "1",     "12", "12",  "12.5", "50.3333333333333",
                                  "250", "9998.5", "9999", "10000", "-3", " 7 ", "0.1"};
-    static constexpr Pool Wins{"", " ", "0", "1", "3", "3", "2"};
-    static constexpr Pool Games{"0", "", "1", "2", "4", "4", "6"};
+    // 0.7 of 3 and 7 of 30 divide into different values that are stored as the same text.
+    static constexpr Pool Wins{"", " ", "0", "1", "3", "3", "2", "7", "0.7"};
+    static constexpr Pool Games{"0", "", "1", "2", "4", "4", "6", "3", "30"};
     static constexpr Pool OldRanks{"0", "3", "old", "03", "3 ", "10000"};
 
     bool Percent(int percent) { return static_cast<int>(random_() % 100) < percent; }
