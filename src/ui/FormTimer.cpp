@@ -8,6 +8,8 @@ bool manualTimers = false;
 FormTimer::FormTimer(QObject* parent, const QString& name, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs) {
     setObjectName(name);
+    // The dice shake and the waits are short and timed against each other: no coarse slack.
+    timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FormTimer::tick);
     setEnabled(enabled);
 }
@@ -19,6 +21,9 @@ void FormTimer::setInterval(int ms) {
 }
 
 void FormTimer::setEnabled(bool enabled) {
+    // Enabling a running timer leaves its countdown alone; only a change of interval restarts it.
+    if (enabled && enabled_)
+        return;
     enabled_ = enabled;
     if (enabled_)
         restart();
@@ -37,7 +42,11 @@ void FormTimer::restart() {
         timer_.start(interval_);
 }
 
-void FormTimer::SetManual(bool manual) { manualTimers = manual; }
-bool FormTimer::IsManual() { return manualTimers; }
+void FormTimer::SetManual(bool manual) {
+    manualTimers = manual;
+}
+bool FormTimer::IsManual() {
+    return manualTimers;
+}
 
 } // namespace mk

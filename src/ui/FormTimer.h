@@ -29,7 +29,7 @@ class FormTimer : public QObject {
 
   private:
     void restart();
-    QTimer timer_;
+    QTimer timer_{this};
     int interval_ = 0;
     bool enabled_ = false;
 };
