@@ -11,14 +11,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/Screens.h"
-#include "game/frmGameComplete.h"
-#include "game/frmGameboard.h"
-#include "records/Init.h"
-#include "records/World.h"
-#include "ui/FlexGrid.h"
-#include "ui/FormTimer.h"
-#include "ui/Messages.h"
+#include "core/platform/FormTimer.h"
+#include "core/platform/Messages.h"
+#include "core/records/Init.h"
+#include "core/records/World.h"
+#include "gui/game/frmGameComplete.h"
+#include "gui/game/frmGameboard.h"
+#include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/Screens.h"
 
 namespace mk {
 namespace {

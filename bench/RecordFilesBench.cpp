@@ -12,11 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "records/DataFiles.h"
-#include "records/GameFiles.h"
-#include "records/Init.h"
-#include "records/SaveEveryFile.h"
-#include "records/World.h"
+#include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
+#include "core/records/Init.h"
+#include "core/records/SaveEveryFile.h"
+#include "core/records/World.h"
 
 namespace mk {
 namespace {

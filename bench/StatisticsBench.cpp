@@ -6,11 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "records/Init.h"
-#include "records/World.h"
-#include "stats/RankingCategories.h"
-#include "stats/StatisticsEngine.h"
-#include "util/Numbers.h"
+#include "core/records/GameRecordServices.h"
+#include "core/records/Init.h"
+#include "core/records/World.h"
+#include "core/stats/RankingCategories.h"
+#include "core/stats/StatisticsEngine.h"
+#include "core/util/Numbers.h"
 
 namespace mk {
 namespace {

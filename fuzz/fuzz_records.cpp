@@ -13,13 +13,13 @@
 #include <memory>
 #include <string>
 
-#include "records/DataFiles.h"
-#include "records/GameFiles.h"
-#include "records/Init.h"
-#include "records/ShadowFile.h"
-#include "records/Shift.h"
-#include "ui/ProgramEnd.h"
-#include "ui/RunTimeError.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/platform/RunTimeError.h"
+#include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
+#include "core/records/Init.h"
+#include "core/records/ShadowFile.h"
+#include "core/records/Shift.h"
 
 namespace mk {
 namespace {

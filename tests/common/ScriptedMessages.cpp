@@ -11,7 +11,7 @@ MsgAnswer ScriptedMessages::show(const std::string& text, const std::string& tit
         return next;
     }
     return buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgAnswer::Yes
-                                                                                : MsgAnswer::OK;
+                                                                              : MsgAnswer::OK;
 }
 
 void ScriptedMessages::clear() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Messages.h"
+#include "core/platform/Messages.h"
 
 namespace mk::test {
 

@@ -5,9 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "records/DataFiles.h"
-#include "records/Init.h"
-#include "ui/ProgramEnd.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/records/DataFiles.h"
+#include "core/records/Init.h"
+#include "gui/app/Startup.h"
 
 namespace mk::test {
 
@@ -26,6 +27,7 @@ void WorldTest::SetUp() {
     qputenv("HOME", home->path().toUtf8());
     world = std::make_unique<World>();
     screens = std::make_unique<Screens>(*world);
+    RegisterAppScreens(*screens);
     SetClock(&clock);
     SetRandomSource(&random);
     Messages().clear();

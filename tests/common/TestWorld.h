@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Screens.h"
 #include "common/ScriptedMessages.h"
-#include "records/World.h"
-#include "ui/Clock.h"
-#include "ui/Random.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Random.h"
+#include "core/records/World.h"
+#include "gui/widgets/Screens.h"
 
 namespace mk::test {
 

@@ -1,0 +1,38 @@
+# The layering of the sources, checked whenever the build is configured: a file that includes a layer
+# above its own stops the configuration with the file and the include named.
+#   gui  may include core and gui;
+#   core never includes gui, a widget or a Qt GUI header;
+#   inside core: game and stats -> records -> util and platform.
+function(mk_check_layering source_root)
+  file(GLOB_RECURSE sources RELATIVE ${source_root} CONFIGURE_DEPENDS
+    ${source_root}/core/*.h ${source_root}/core/*.cpp)
+  set(allowed_game game stats records util platform)
+  set(allowed_stats stats records util platform)
+  set(allowed_records records util platform)
+  set(allowed_util util platform)
+  set(allowed_platform util platform)
+  set(problems "")
+  foreach(source ${sources})
+    string(REGEX MATCH "^core/([a-z]+)/" _ ${source})
+    set(layer ${CMAKE_MATCH_1})
+    file(STRINGS ${source_root}/${source} includes REGEX "^[ \t]*#[ \t]*include")
+    foreach(line ${includes})
+      if(line MATCHES "<(QtWidgets|QtGui)/" OR line MATCHES "<Q(Widget|Application|Dialog|Label|Color|Font|Palette|Painter|Pixmap|Icon|Cursor|MessageBox|FileDialog|LineEdit|PushButton|ComboBox|TableView|DesktopServices|GuiApplication)[>.]")
+        list(APPEND problems "${source}: ${line} (a widget or GUI header in core)")
+      elseif(line MATCHES "\"gui/")
+        list(APPEND problems "${source}: ${line} (core includes gui)")
+      elseif(line MATCHES "\"core/([a-z]+)/")
+        set(target ${CMAKE_MATCH_1})
+        if(NOT target IN_LIST allowed_${layer})
+          list(APPEND problems "${source}: ${line} (${layer} includes ${target})")
+        endif()
+      elseif(line MATCHES "\"\\.\\./")
+        list(APPEND problems "${source}: ${line} (relative include across folders)")
+      endif()
+    endforeach()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " text)
+    message(FATAL_ERROR "Includes against the layering:\n  ${text}")
+  endif()
+endfunction()

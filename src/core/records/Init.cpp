@@ -1,0 +1,66 @@
+#include "core/records/Init.h"
+
+#include "core/util/Text.h"
+
+namespace mk {
+
+void InitVitals(RecordStore& store) {
+    auto& v = store.Vitals;
+    v[VitalsField::HostNumber].clear();
+    v[VitalsField::StartDate].clear();
+    v[VitalsField::AdminName].clear();
+    v[VitalsField::AdminPass].clear();
+    v[VitalsField::ShakeDieDelay] = "2000";
+    v[VitalsField::ShadowPickDieDelay] = "500";
+    v[VitalsField::ShadowRollDelay] = "2500";
+    v[VitalsField::ShadowAfterDecisionDelay] = "1500";
+    v[VitalsField::EndGameWait] = "7500";
+    v[VitalsField::ShadowPlayFolder].clear();
+    v[VitalsField::ShadowCompleteFolder].clear();
+    store.VitalsText.clear();
+}
+
+void InitMemorySettings(RecordStore& store) {
+    for (std::size_t field = MemoryField::LastGameType; field <= MemoryField::RecentEmail7; ++field)
+        store.Memory[field].clear();
+    store.Memory[MemoryField::RecentEmailSlot] = "0";
+    store.MemoryText.clear();
+}
+
+void InitPlayerList(RecordStore& store) {
+    for (int i = 1; i <= PlayerCapacity; ++i) {
+        auto& player = store.PlayerList[i];
+        for (std::size_t field = PlayerField::Name; field <= PlayerField::Password; ++field)
+            player[field].clear();
+        player[PlayerField::QualityPts] = "0";
+    }
+    store.PlayerListText.clear();
+}
+
+void InitGameRecords(RecordStore& store) {
+    for (auto& field : store.GameRecords[1].fields)
+        field.clear();
+    store.GameText.clear();
+}
+
+void InitStatsRecords(RecordStore& store) {
+    auto& stats = store.StatsRecords[1];
+    stats[StatsField::Player].clear();
+    stats[StatsField::HostNumber].clear();
+    for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
+        stats[field] = "0";
+    store.StatsText.clear();
+}
+
+void FillBlankStatsFields(RecordStore& store, int recordNumber) {
+    auto& stats = store.StatsRecords[recordNumber];
+    for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field) {
+        if (!IsBlank(stats[field]))
+            continue;
+        const bool date = field == StatsField::OHighScoreDate || field == StatsField::SHighScoreDate ||
+                          field == StatsField::CHighScoreDate;
+        stats[field] = date ? "0/0/0000" : "0";
+    }
+}
+
+} // namespace mk

@@ -1,0 +1,22 @@
+#pragma once
+// Resetting the tables and single records, and completing a statistics record before it is stored.
+
+#include "core/records/World.h"
+
+namespace mk {
+
+// Vitals to their defaults; HostName and LastStatsPlayer keep their values; the vitals text is emptied.
+void InitVitals(RecordStore& store);
+// Memory fields 1..17 empty, RecentEmailSlot "0"; the memory text is emptied.
+void InitMemorySettings(RecordStore& store);
+// Every player record: fields 1..8 empty, QualityPts "0"; PlayerCount unchanged.
+void InitPlayerList(RecordStore& store);
+// Game record 1 emptied (no other record, not GameCount); the game text is emptied.
+void InitGameRecords(RecordStore& store);
+// Statistics record 1: Player and HostNumber empty, fields 3..107 "0"; StatsCount unchanged.
+void InitStatsRecords(RecordStore& store);
+
+// Fields 3..107 that are blank become "0", the three high-score dates "0/0/0000".
+void FillBlankStatsFields(RecordStore& store, int recordNumber);
+
+} // namespace mk

@@ -1,0 +1,313 @@
+#pragma once
+// The record types of the store. Every field is text; fields are numbered from 1 as they are on file.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/platform/RunTimeError.h"
+
+namespace mk {
+
+// A record of N text fields, indexed from 1 like the file layout.
+template <std::size_t N> struct Record {
+    static constexpr std::size_t FieldCount = N;
+    std::array<std::string, N> fields;
+
+    std::string& operator[](std::size_t number) { return fields[checked(number)]; }
+    const std::string& operator[](std::size_t number) const { return fields[checked(number)]; }
+
+  private:
+    static std::size_t checked(std::size_t number) {
+        if (number < 1 || number > N)
+            throw RunTimeError("Subscript out of range");
+        return number - 1;
+    }
+};
+
+// A fixed-capacity table numbered from 1. Nothing shrinks it: records past the count keep their text.
+template <class R, int Capacity> class RecordTable {
+  public:
+    static constexpr int capacity = Capacity;
+    RecordTable() : rows_(Capacity) {}
+
+    R& operator[](int number) { return rows_[checked(number)]; }
+    const R& operator[](int number) const { return rows_[checked(number)]; }
+
+  private:
+    static std::size_t checked(int number) {
+        if (number < 1 || number > Capacity)
+            throw RunTimeError("Subscript out of range");
+        return static_cast<std::size_t>(number - 1);
+    }
+    std::vector<R> rows_;
+};
+
+namespace GameField {
+enum : std::size_t {
+    Player = 1,
+    Type,
+    HostNumber,
+    Date,
+    TimeStart,
+    TimeEnd,
+    Completed,
+    Win,
+    Loss,
+    SixPts,
+    FivePts,
+    FourPts,
+    ThreePts,
+    TwoPts,
+    OnePts,
+    LTotalPts,
+    FiveKindPts,
+    FourKindPts,
+    VoksRunPts,
+    FullPts,
+    ThreeKindPts,
+    ChancePts,
+    RTotalPts,
+    TotalPts,
+    RankAtTime = 25,
+};
+// RoundPts(1) .. RoundPts(12) are fields 26 to 37.
+constexpr std::size_t RoundPts(int round) {
+    return 25 + static_cast<std::size_t>(round);
+}
+} // namespace GameField
+
+namespace PlayerField {
+enum : std::size_t {
+    Name = 1,
+    HomeHost,
+    HostName,
+    Status,
+    StartDate,
+    Experience,
+    Skill,
+    Password,
+    QualityPts
+};
+}
+
+namespace StatsField {
+// The 15 lines of the per-line blocks, in block order (0-based position within a block).
+enum Line : int {
+    Six,
+    Five,
+    Four,
+    Three,
+    Two,
+    One,
+    LTotal,
+    FiveKind,
+    FourKind,
+    VoksRun,
+    Full,
+    ThreeKind,
+    Chance,
+    RTotal,
+    Total,
+};
+constexpr int LineCount = 15;
+constexpr std::size_t Sum(int line) {
+    return 5 + static_cast<std::size_t>(line);
+}
+constexpr std::size_t Rnk(int line) {
+    return 20 + static_cast<std::size_t>(line);
+}
+constexpr std::size_t Avg(int line) {
+    return 35 + static_cast<std::size_t>(line);
+}
+constexpr std::size_t High(int line) {
+    return 50 + static_cast<std::size_t>(line);
+}
+constexpr std::size_t Prb(int line) {
+    return 65 + static_cast<std::size_t>(line);
+}
+
+enum : std::size_t {
+    Player = 1,
+    HostNumber = 2,
+    OGComplete = 3,
+    OGCanceled = 4,
+    OSixPtsSum = 5,
+    OFivePtsSum = 6,
+    OFourPtsSum = 7,
+    OThreePtsSum = 8,
+    OTwoPtsSum = 9,
+    OOnePtsSum = 10,
+    OLTotalPtsSum = 11,
+    OFiveKindPtsSum = 12,
+    OFourKindPtsSum = 13,
+    OVoksRunPtsSum = 14,
+    OFullPtsSum = 15,
+    OThreeKindPtsSum = 16,
+    OChancePtsSum = 17,
+    ORTotalPtsSum = 18,
+    OTotalPtsSum = 19,
+    OSixPtsRnk = 20,
+    OFivePtsRnk = 21,
+    OFourPtsRnk = 22,
+    OThreePtsRnk = 23,
+    OTwoPtsRnk = 24,
+    OOnePtsRnk = 25,
+    OLTotalPtsRnk = 26,
+    OFiveKindPtsRnk = 27,
+    OFourKindPtsRnk = 28,
+    OVoksRunPtsRnk = 29,
+    OFullPtsRnk = 30,
+    OThreeKindPtsRnk = 31,
+    OChancePtsRnk = 32,
+    ORTotalPtsRnk = 33,
+    OTotalPtsRnk = 34,
+    OSixPtsAvg = 35,
+    OFivePtsAvg = 36,
+    OFourPtsAvg = 37,
+    OThreePtsAvg = 38,
+    OTwoPtsAvg = 39,
+    OOnePtsAvg = 40,
+    OLTotalPtsAvg = 41,
+    OFiveKindPtsAvg = 42,
+    OFourKindPtsAvg = 43,
+    OVoksRunPtsAvg = 44,
+    OFullPtsAvg = 45,
+    OThreeKindPtsAvg = 46,
+    OChancePtsAvg = 47,
+    ORTotalPtsAvg = 48,
+    OTotalPtsAvg = 49,
+    OSixPtsHigh = 50,
+    OFivePtsHigh = 51,
+    OFourPtsHigh = 52,
+    OThreePtsHigh = 53,
+    OTwoPtsHigh = 54,
+    OOnePtsHigh = 55,
+    OLTotalPtsHigh = 56,
+    OFiveKindPtsHigh = 57,
+    OFourKindPtsHigh = 58,
+    OVoksRunPtsHigh = 59,
+    OFullPtsHigh = 60,
+    OThreeKindPtsHigh = 61,
+    OChancePtsHigh = 62,
+    ORTotalPtsHigh = 63,
+    OTotalPtsHigh = 64,
+    OSixPtsPrb = 65,
+    OFivePtsPrb = 66,
+    OFourPtsPrb = 67,
+    OThreePtsPrb = 68,
+    OTwoPtsPrb = 69,
+    OOnePtsPrb = 70,
+    OLTotalPtsPrb = 71,
+    OFiveKindPtsPrb = 72,
+    OFourKindPtsPrb = 73,
+    OVoksRunPtsPrb = 74,
+    OFullPtsPrb = 75,
+    OThreeKindPtsPrb = 76,
+    OChancePtsPrb = 77,
+    ORTotalPtsPrb = 78,
+    OTotalPtsPrb = 79,
+    OPointAvg = 80,
+    OPointAvgRnk = 81,
+    OHighScore = 82,
+    OHighScoreDate = 83,
+    OHighScoreRnk = 84,
+    OHighestRnk = 85,
+    ORnkSum = 86,
+    ORnkAvg = 87,
+    ORnk = 88,
+    SGames = 89,
+    SGamesRnk = 90,
+    SPointSum = 91,
+    SPointAvg = 92,
+    SPointAvgRnk = 93,
+    SHighScore = 94,
+    SHighScoreDate = 95,
+    SHighScoreRnk = 96,
+    CGames = 97,
+    CGamesRnk = 98,
+    CPointSum = 99,
+    CPointAvg = 100,
+    CPointAvgRnk = 101,
+    CHighScore = 102,
+    CHighScoreDate = 103,
+    CHighScoreRnk = 104,
+    CRecWins = 105,
+    CRecLosses = 106,
+    CRecRank = 107,
+};
+} // namespace StatsField
+
+namespace VitalsField {
+enum : std::size_t {
+    HostNumber = 1,
+    HostName,
+    StartDate,
+    AdminName,
+    AdminPass,
+    ShakeDieDelay,
+    ShadowPickDieDelay,
+    ShadowRollDelay,
+    ShadowAfterDecisionDelay,
+    LastStatsPlayer,
+    EndGameWait,
+    ShadowPlayFolder,
+    ShadowCompleteFolder,
+};
+}
+
+namespace MemoryField {
+enum : std::size_t {
+    LastGameType = 1,
+    LastNumberOfPlayers,
+    LastSeat1,
+    LastSeat2,
+    LastSeat3,
+    LastSeat4,
+    LastSidePanelPlayer,
+    LastOwnEmail,
+    LastOpponentEmail,
+    LastExchangeEmail,
+    RecentEmail1,
+    RecentEmail2,
+    RecentEmail3,
+    RecentEmail4,
+    RecentEmail5,
+    RecentEmail6,
+    RecentEmail7,
+    RecentEmailSlot,
+};
+}
+
+// Player-game record: one seat's game as it travels between computers.
+namespace PlayerGameField {
+// Fields 1..25 are the game record's Player..RankAtTime.
+enum : std::size_t { Password = 26, StartDate, Skill, Experience, HomeHost, HostName };
+constexpr std::size_t RoundPts(int round) {
+    return 31 + static_cast<std::size_t>(round);
+}
+} // namespace PlayerGameField
+
+// CurrentGame rows: the 37 game-record fields, then PersonalAvg(1..12) as fields 38 to 49.
+namespace CurrentGameField {
+constexpr std::size_t PersonalAvg(int round) {
+    return 37 + static_cast<std::size_t>(round);
+}
+} // namespace CurrentGameField
+
+using GameRecord = Record<37>;       // PRORAVore
+using PlayerRecord = Record<9>;      // PROKVPlayerList
+using StatsRecord = Record<107>;     // PROKVStats
+using VitalsRecord = Record<13>;     // PROKVVitals
+using MemoryRecord = Record<18>;     // PROKVMemory
+using PlayerGameRecord = Record<43>; // one seat's game between computers
+using CurrentGameRow = Record<49>;   // one seat of the game in hand
+
+constexpr int GameCapacity = 9999;
+constexpr int StatsCapacity = 9999;
+constexpr int PlayerCapacity = 999;
+constexpr int ShadowRollCapacity = 36;
+constexpr int RemovalCapacity = 999;
+
+} // namespace mk

@@ -1,0 +1,15 @@
+#pragma once
+// The count of a record table, checked against the table's capacity before a whole-table operation
+// starts, so that a count out of range stops it before anything has been changed.
+
+#include "core/platform/RunTimeError.h"
+
+namespace mk {
+
+inline int CheckedCount(int count, int capacity) {
+    if (count > capacity)
+        throw RunTimeError("Subscript out of range");
+    return count < 0 ? 0 : count;
+}
+
+} // namespace mk

@@ -1,0 +1,146 @@
+#include "core/util/Files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <sys/stat.h>
+#include <vector>
+
+#include "core/platform/Messages.h"
+#include "core/platform/Paths.h"
+
+namespace mk {
+namespace {
+
+constexpr QFileDevice::Permissions PrivateFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+QString ToPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool IsFolder(const std::string& path) {
+    return QFileInfo(ToPath(path)).isDir();
+}
+
+// A path on the removable medium while no medium is there (its folder is missing).
+bool NoDiskFor(const std::string& path) {
+    const std::string floppy = FloppyFolder();
+    return path.compare(0, floppy.size(), floppy) == 0 && !IsFolder(floppy);
+}
+
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool WriteAll(QFileDevice& file, const std::string& text) {
+    // The file holds passwords: only its owner may read it, from the first byte on.
+    ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
+    return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
+           file.write("\r\n", 2) == 2;
+}
+
+bool Replace(const std::string& path, const std::string& text) {
+    QSaveFile file(ToPath(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (!WriteAll(file, text)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool Append(const std::string& path, const std::string& text) {
+    QFile file(ToPath(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const bool written = WriteAll(file, text);
+    return file.flush() && written;
+}
+
+} // namespace
+
+bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
+    if (NoDiskFor(path)) {
+        MsgBox("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
+        return false;
+    }
+    const auto write = [&] { return append ? Append(path, text) : Replace(path, text); };
+    if (write())
+        return true;
+    // A missing folder is made and the write repeated, once: a folder that cannot be made stays missing.
+    const std::string folder = FolderOf(path);
+    if (folder.empty() || IsFolder(folder))
+        return false;
+    MakeFolderPath(path);
+    return write();
+}
+
+bool ReadTextFile(const std::string& path, std::string& text) {
+    text.clear();
+    const QString name = ToPath(path);
+    if (!QFileInfo(name).isFile())
+        return false;
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return true;
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty())
+        return false;
+    QFile file(ToPath(path));
+    return file.open(QIODevice::ReadOnly);
+}
+
+bool PathExists(const std::string& path) {
+    const QFileInfo info(ToPath(path));
+    return info.exists() || info.isSymLink();
+}
+
+bool DeleteFile(const std::string& path) {
+    return !path.empty() && QFile::remove(ToPath(path));
+}
+
+bool SplitPath(const std::string& path, std::string& folder, std::span<std::string> prefixes,
+               std::string& fileName) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return false;
+    folder = path.substr(0, slash + 1);
+    fileName = path.substr(slash + 1);
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < folder.size() && slot < prefixes.size(); ++i)
+        if (folder[i] == '/')
+            prefixes[slot++] = folder.substr(0, i + 1);
+    return true;
+}
+
+bool MakeFolderPath(const std::string& path) {
+    const auto levels = static_cast<std::size_t>(std::count(path.begin(), path.end(), '/'));
+    std::vector<std::string> prefixes(levels);
+    std::string folder, fileName;
+    if (!SplitPath(path, folder, prefixes, fileName))
+        return true;
+    const std::string floppy = FloppyFolder();
+    for (const auto& prefix : prefixes) {
+        if (IsFolder(prefix))
+            continue;
+        // The removable-media folder stands for a drive: making it would fake a disk.
+        if (prefix == floppy)
+            break;
+        QDir().mkdir(ToPath(prefix), PrivateFolder);
+    }
+    return true;
+}
+
+} // namespace mk

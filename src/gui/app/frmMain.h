@@ -1,0 +1,82 @@
+#pragma once
+// The main menu: eight options, each taken after a random wait of one to five seconds under the
+// hourglass; the computer's identifiers and the storage gauge; a hidden test frame behind an access
+// code. Closing it saves every data file and ends the program.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "core/game/MenuRules.h"
+#include "core/platform/FormTimer.h"
+#include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/Form.h"
+
+namespace mk {
+
+class Screens;
+struct World;
+
+class frmMain : public Form {
+    Q_OBJECT
+  public:
+    frmMain(World& world, Screens& screens);
+
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+    // Re-evaluates which options are available, the host labels and the storage gauge.
+    void UpdatefrmMainSettings();
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    // Escape does not close the menu: its close saves and ends the program.
+    void reject() override {}
+
+  private:
+    void BuildOptions();
+    void BuildLinks();
+    void BuildIdentity();
+    void BuildTestFrame();
+
+    void lblOption_Click(int index);
+    void StartOptionDelay();
+    void tmrInternetDelay_Timer();
+    void txtAccessCode_Change();
+    void cmdTimesTwo_Click();
+
+    // The hover highlighting; idle while an option is pending.
+    void lblOption_MouseMove(int index);
+    void Form_MouseMove();
+    void lblLink_MouseMove(QLabel* bordered, QLabel* plain);
+    void pctLink_MouseMove(QLabel* bordered);
+    bool HoverIdle() const { return MousePointer() != PointerHourglass; }
+    void OptionTextsFrom(int first, unsigned int colour);
+    void SetOptionText(int index, unsigned int colour);
+
+    World& world_;
+    Screens& screens_;
+    int SelectedOption = 0;
+
+    std::array<ClickLabel*, MenuOptionCount + 1> lblOption{}; // 1..8
+    ClickLabel* lblHelp;
+    ClickLabel* pctHelp;
+    ClickLabel* lblAbout;
+    ClickLabel* pctAbout;
+    QLabel* Label1;
+    QLabel* lblHostID;
+    QLabel* Label2;
+    QLabel* lblHostName;
+    QLabel* lblGameMemory;
+    QLabel* lblMemory;
+    ClickLabel* lblT;
+    QLineEdit* txtAccessCode;
+    QGroupBox* fraTest;
+    QPushButton* cmdTimesTwo;
+    QPushButton* cmdRecord;
+    FormTimer* tmrInternetDelay;
+};
+
+} // namespace mk

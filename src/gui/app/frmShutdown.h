@@ -1,0 +1,41 @@
+#pragma once
+// The saving screen: one second after it opens it writes every data file, then ends the program or,
+// after a quick save, returns to the main menu. It acts only in its three modes, named by CurrentForm
+// when it comes into being: "frmShutdown", "frmShutdown-QuickSave" and "frmShutdown-Error".
+
+#include <QLabel>
+#include <string>
+
+#include "core/platform/FormTimer.h"
+#include "core/records/GameFiles.h"
+#include "gui/widgets/Form.h"
+
+namespace mk {
+
+class Screens;
+struct World;
+
+class frmShutdown : public Form {
+    Q_OBJECT
+  public:
+    frmShutdown(World& world, Screens& screens);
+
+    void Form_Load() override;
+    void Form_Unload(bool& cancel) override;
+
+  private:
+    void tmrSave_Timer();
+    void ShowStep(const std::string& caption);
+
+    World& world_;
+    Screens& screens_;
+    QLabel* lblShutdown;
+    QLabel* lblNotify;
+    QLabel* lblError;
+    QLabel* lblSaving;
+    FormTimer* tmrSave;
+    Caption progress_; // the game file's percentages, shown as steps
+    bool saving_ = false;
+};
+
+} // namespace mk

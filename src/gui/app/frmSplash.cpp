@@ -1,0 +1,157 @@
+#include "gui/app/frmSplash.h"
+
+#include <exception>
+
+#include "core/platform/Clock.h"
+#include "core/platform/CodePage.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Paths.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/platform/Random.h"
+#include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
+#include "core/records/Init.h"
+#include "core/records/Words.h"
+#include "core/records/World.h"
+#include "core/util/Files.h"
+#include "core/util/Text.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/frmShutdown.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/Screens.h"
+#include "gui/widgets/ShowNow.h"
+
+namespace mk {
+namespace {
+
+constexpr int HostNumberHighest = 9999999;
+
+const std::string ConversionMessage =
+    "Game Records for Ambrel 2002 will be modified to comply with VX 2002.  No games will be lost however "
+    "games will not be saved under the Ambrel 2002 format. Therefore to save game progress all future games "
+    "will have to be played in VX 2002.";
+
+QLabel* FixedText(QWidget* parent, const char* name, const QString& text, int top, int height) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    PlaceTwips(label, 240, top, 6240, height);
+    return label;
+}
+
+} // namespace
+
+frmSplash::frmSplash(World& world, Screens& screens) : world_(world), screens_(screens) {
+    setObjectName("frmSplash");
+    setWindowTitle("MirraboKelvaro");
+    setFont(QFont("DejaVu Sans", 9));
+    setFixedSize(Px(6720), Px(4200));
+    lblTitle = FixedText(this, "lblTitle", {}, 240, 615);
+    QFont titleFont = font();
+    titleFont.setPointSize(20);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    FixedText(this, "Label4",
+              "Developed for people that love Kelvaro and don't mind seeing statistical breakdowns of their "
+              "performance. Can compare statistics with friends or even with people around the world.",
+              1020, 1095);
+    FixedText(this, "Label2", "Developed on April 2002", 2280, 285);
+    FixedText(this, "Label1", "Revised on May 2003", 2640, 285);
+    lblLoading = FixedText(this, "lblLoading", "Loading Display Screen", 3240, 375);
+    Timer1 = new FormTimer(this, "Timer1", 1200, false);
+    connect(Timer1, &FormTimer::timeout, this, [this] { Timer1_Timer(); });
+    progress_ = [this](const std::string& caption) { ShowStep(caption); };
+}
+
+void frmSplash::Form_Load() {
+    // Only the start of the program opens the start-up screen for real; a later load does nothing.
+    if (!IsBlank(world_.CurrentForm))
+        return;
+    try {
+        lblLoading->clear();
+        Timer1->setEnabled(true);
+        SetMousePointer(PointerHourglass);
+        SetDataPaths(world_.store, DataFolder());
+        MakeFolderPath(world_.store.InstallFolder);
+        lblTitle->setText(ToQt(world_.store.ProductTitle));
+    } catch (const std::exception&) {
+        StopAfterError();
+    }
+}
+
+void frmSplash::Form_Unload(bool& cancel) {
+    // Closed before its tick, nothing would be loaded and no screen would follow.
+    cancel = Timer1->isEnabled();
+}
+
+void frmSplash::Timer1_Timer() {
+    Timer1->setEnabled(false);
+    try {
+        LoadEveryFile();
+        const RecordStore& store = world_.store;
+        if (FileExists(store.GameFilePath) || !FileExists(store.OldGameFilePath))
+            OpenMainMenu();
+        else
+            ConvertOldGameFile();
+    } catch (const std::exception&) {
+        StopAfterError();
+    }
+}
+
+void frmSplash::LoadEveryFile() {
+    RecordStore& store = world_.store;
+    InitVitals(store);
+    LoadVitals(store);
+    if (IsBlank(store.Vitals[VitalsField::HostNumber]))
+        DrawHostIdentity();
+    InitPlayerList(store);
+    InitGameRecords(store);
+    InitStatsRecords(store);
+    InitMemorySettings(store);
+    ShowStep("Loading Player List Records");
+    LoadPlayerList(store);
+    ShowStep("Loading Game Records");
+    LoadGameRecords(store, progress_);
+    ShowStep("Loading Statistics");
+    LoadStatsRecords(store);
+    ShowStep("Loading Memory Settings");
+    LoadMemorySettings(store);
+    ShowStep("Loading Complete, System Check");
+}
+
+// The first run: this computer gets its host number and start date; both reach the vitals file at the
+// next save.
+void frmSplash::DrawHostIdentity() {
+    VitalsRecord& vitals = world_.store.Vitals;
+    Randomize();
+    vitals[VitalsField::HostNumber] = std::to_string(RandomWhole(1, HostNumberHighest));
+    vitals[VitalsField::StartDate] = Today();
+}
+
+void frmSplash::OpenMainMenu() {
+    world_.CurrentForm = ScreenKey::Main;
+    Unload();
+    screens_.show<frmMain>();
+    SetMousePointer(PointerNormal);
+}
+
+void frmSplash::ConvertOldGameFile() {
+    MsgBox(ConversionMessage + NewLines(2) + "Kelvaro will shut down to save changes!",
+           "Game File For Kelvaro", MsgIcon::Information);
+    LoadOldGameRecords(world_.store, progress_);
+    world_.CurrentForm = ScreenKey::Shutdown;
+    screens_.show<frmShutdown>();
+    Unload();
+}
+
+void frmSplash::ShowStep(const std::string& caption) {
+    ShowCaptionNow(lblLoading, caption);
+}
+
+void frmSplash::StopAfterError() {
+    SetMousePointer(PointerNormal);
+    StopProgram("An error has occurred at frmSplash!");
+}
+
+} // namespace mk

@@ -1,0 +1,145 @@
+#include "core/game/GameRows.h"
+#include "core/game/GameStorage.h"
+#include "core/records/ShadowFile.h"
+#include "core/records/Words.h"
+#include "core/records/World.h"
+#include "core/stats/StatisticsEngine.h"
+#include "gui/game/ShadowMail.h"
+#include "gui/game/frmGameComplete.h"
+#include "gui/game/frmGameType.h"
+#include "gui/game/frmGameboard.h"
+#include "gui/widgets/Screens.h"
+
+// The end of a game, the way on from there, closing the board and its error exit.
+namespace mk {
+namespace {
+
+const std::string GameComplete = "Game complete!";
+const std::string MailFailed =
+    "Game complete! However, game was not sent to opponent. The e-mail can only be generated using Outlook. "
+    "Please make sure you have Outlook on your machine or e-mail will not be generated!";
+
+} // namespace
+
+bool frmGameboard::ShadowSeatOnTurn() const {
+    return world_.GameType == GameKind::ShadowPlay && CurrentPlayer == 2;
+}
+
+void frmGameboard::EndGame() {
+    for (QPushButton* button : cmdRoll)
+        button->setEnabled(false);
+    cmdCashOut->setEnabled(false);
+    for (int die = 1; die <= 5; ++die)
+        fraDie[static_cast<std::size_t>(die)]->hide();
+    lblRollIndicator->setText("GAME COMPLETE!");
+    lblRollIndicator->show();
+    GameOver = true;
+
+    const int seats = SeatCount(world_);
+    for (int seat = 1; seat <= seats; ++seat) {
+        CurrentPlayer = seat;
+        world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::RankAtTime] =
+            OverallRankAtEnd(world_, Position());
+    }
+    CurrentPlayer = 1;
+    RememberSetup(world_);
+
+    std::string detail = GameComplete;
+    if (world_.GameType == GameKind::ShadowCreate) {
+        detail = EmailShadowGame(world_, *this) ? "Game complete! Game has been sent to your opponent!"
+                                                : MailFailed;
+    } else {
+        if (world_.GameType == GameKind::ShadowPlay)
+            for (int seat = 1; seat <= 2; ++seat)
+                world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::Type] = GameKind::Competition;
+        if (world_.GameType != GameKind::Practice) {
+            RecordGameResults(world_, GameOver);
+            UpdateStatistics(world_, FoldMode::Gameboard);
+        }
+        if (world_.GameType == GameKind::ShadowPlay && world_.store.GameCount < 9995) {
+            detail = EmailShadowResults(world_, *this)
+                         ? "Game complete! Records of this game has been sent to your opponent!"
+                         : MailFailed;
+            InitShadowRecord(world_.store);
+        }
+    }
+    SetMousePointer(PointerHourglass);
+    FinishEndOfGame(detail);
+}
+
+// Starts the wait for the end-of-game dialog and prepares the dialog, loaded but not shown yet.
+void frmGameboard::FinishEndOfGame(const std::optional<std::string>& detailMessage) {
+    tmrEndGame->setEnabled(true);
+    frmGameComplete& dialog = screens_.get<frmGameComplete>();
+    dialog.SetGameType(world_.GameType);
+    if (detailMessage)
+        dialog.SetDetailMessage(*detailMessage);
+}
+
+void frmGameboard::tmrEndGame_Timer() {
+    SetMousePointer(PointerNormal);
+    tmrEndGame->setEnabled(false);
+    screens_.showModal<frmGameComplete>();
+    if (PlayAgain == 1 && SameType == 1) {
+        // Another game of the same kind must fit in the game records as a game from the setup must;
+        // when it does not, the player is told so and chooses again on the setup.
+        if (!CheckRoomForGame(world_.store, world_.GameType, SeatCount(world_)))
+            LeaveFor(ScreenKey::GameType);
+        else if (world_.GameType == GameKind::ShadowPlay)
+            LeaveFor(ScreenKey::ShadowPlay);
+        else if (world_.GameType == GameKind::ShadowPlayComplete)
+            LeaveFor(ScreenKey::ShadowComplete);
+        else
+            StartGame();
+    } else if (PlayAgain == 1 && SameType == 0) {
+        LeaveFor(ScreenKey::GameType);
+    } else {
+        world_.GameType.clear();
+        LeaveFor(ScreenKey::Main);
+    }
+}
+
+// Names the next screen, unloads the board and shows that screen. The shadow screens come with the
+// shadow duels; until then no game of theirs reaches the board.
+void frmGameboard::LeaveFor(const std::string& nextForm) {
+    world_.CurrentForm = nextForm;
+    leaving_ = true;
+    Unload();
+    if (nextForm == ScreenKey::Main)
+        screens_.ShowMainMenu();
+    else if (nextForm == ScreenKey::GameType)
+        screens_.show<frmGameType>();
+}
+
+void frmGameboard::Form_Unload(bool& cancel) {
+    if (world_.CurrentForm == ScreenKey::Gameboard) {
+        cancel = true;
+        return;
+    }
+    for (FormTimer* timer :
+         {tmrDieChange, tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame})
+        timer->setEnabled(false);
+    if (world_.CurrentForm == ScreenKey::ShutdownError || leaving_)
+        return;
+    // A close by the user that got through: a game still running is recorded as abandoned, and the
+    // program goes on at the main menu, where leaving saves everything.
+    try {
+        if (world_.GameType != GameKind::Practice && !GameOver) {
+            RecordGameResults(world_, GameOver);
+            CountCanceledGames(world_);
+        }
+    } catch (const RunTimeError&) {
+        screens_.ShowErrorSave();
+        return;
+    }
+    screens_.ShowMainMenu();
+}
+
+void frmGameboard::ShutdownAfterError() {
+    if (IsUnloaded())
+        return;
+    leaving_ = true;
+    mk::ShutdownAfterError(screens_, *this);
+}
+
+} // namespace mk

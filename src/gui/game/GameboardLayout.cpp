@@ -1,0 +1,225 @@
+#include <QFont>
+
+#include "core/game/GameDelays.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/util/Numbers.h"
+#include "gui/game/frmGameSettings.h"
+#include "gui/game/frmGameboard.h"
+#include "gui/game/frmGameboardChoice.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/Screens.h"
+
+// The board's controls, where they stand, and what their events call.
+namespace mk {
+namespace {
+
+constexpr int DieLeft[6] = {0, 960, 2880, 4800, 6720, 8640};
+constexpr int DieTop = 960;
+// Pips Pos1..Pos7 as left, top inside a die frame.
+constexpr int PipLeft[8] = {0, 240, 960, 600, 240, 960, 240, 960};
+constexpr int PipTop[8] = {0, 120, 120, 600, 1080, 1080, 600, 600};
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                  int width) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    PlaceTwips(label, left, top, width, 285);
+    return label;
+}
+
+ClickLabel* MakeClickLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
+                           int width) {
+    auto* label = new ClickLabel(parent, name, caption);
+    PlaceTwips(label, left, top, width, 285);
+    MakeLinkLabel(label);
+    return label;
+}
+
+} // namespace
+
+frmGameboard::frmGameboard(World& world, Screens& screens) : world_(world), screens_(screens) {
+    setObjectName("frmGameboard");
+    setWindowTitle(" MirraboKelvaro");
+    BuildControls();
+}
+
+void frmGameboard::BuildControls() {
+    setFixedSize(Px(11520), Px(7080));
+
+    // The heading line: who plays, what and when.
+    MakeLabel(this, "Label1", "Player:", 240, 240, 700);
+    lblPlayer = MakeLabel(this, "lblPlayer", {}, 960, 240, 2400);
+    MakeLabel(this, "Label2", "Type:", 3480, 240, 600);
+    lblType = MakeLabel(this, "lblType", {}, 4080, 240, 2040);
+    MakeLabel(this, "Label3", "Round:", 6240, 240, 720);
+    lblRound = MakeLabel(this, "lblRound", {}, 6960, 240, 400);
+    MakeLabel(this, "Label4", "out of 12", 7380, 240, 1000);
+    MakeLabel(this, "Label5", "Player:", 8520, 240, 700);
+    lblOrder = MakeLabel(this, "lblOrder", {}, 9240, 240, 300);
+    MakeLabel(this, "Label6", "out of", 9600, 240, 660);
+    lblTotalPlayer = MakeLabel(this, "lblTotalPlayer", {}, 10320, 240, 300);
+    MakeLabel(this, "Label7", "Status:", 240, 600, 700);
+    lblStatus = MakeLabel(this, "lblStatus", {}, 960, 600, 4200);
+
+    // The dice with their pips, between the two roll buttons.
+    for (int die = 1; die <= 5; ++die) {
+        auto* frame = new ClickLabel(this, QStringLiteral("fraDie_%1").arg(die));
+        frame->setFrameShape(QFrame::Box);
+        PlaceTwips(frame, DieLeft[die], DieTop, 1575, 1695);
+        SetBackColor(frame, VbWhite);
+        for (int pip = 1; pip <= 7; ++pip) {
+            auto* dot = new QFrame(frame);
+            dot->setObjectName(QStringLiteral("Pos%1_%2").arg(pip).arg(die));
+            PlaceTwips(dot, PipLeft[pip], PipTop[pip], 375, 495);
+            dot->setStyleSheet("background-color: black; border-radius: 11px;");
+            dot->setAttribute(Qt::WA_TransparentForMouseEvents);
+            dot->hide();
+            pips[static_cast<std::size_t>(die)][static_cast<std::size_t>(pip)] = dot;
+        }
+        frame->hide();
+        fraDie[static_cast<std::size_t>(die)] = frame;
+        connect(frame, &ClickLabel::clicked, this, [this, die] {
+            if (!ShadowSeatOnTurn())
+                WithErrorExit([&] { fraDie_Click(die); });
+        });
+    }
+    for (int index : {0, 1}) {
+        auto* button = new QPushButton("Roll", this);
+        button->setObjectName(QStringLiteral("cmdRoll_%1").arg(index));
+        PlaceTwips(button, index == 1 ? 240 : 10320, DieTop, 615, 1695);
+        SetBackColor(button, 0xC0C0FF);
+        button->setAutoDefault(false);
+        cmdRoll[static_cast<std::size_t>(index)] = button;
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            if (!ShadowSeatOnTurn())
+                WithErrorExit([&] { cmdRoll_Click(index); });
+        });
+    }
+    lblRollIndicator = MakeLabel(this, "lblRollIndicator", {}, 960, 1560, 9255);
+    lblRollIndicator->setAlignment(Qt::AlignCenter);
+    QFont big = lblRollIndicator->font();
+    big.setPointSize(18);
+    big.setBold(true);
+    lblRollIndicator->setFont(big);
+    lblRollIndicator->setFixedHeight(Px(495));
+
+    // The chosen line and the cash-out.
+    lblChoice = MakeLabel(this, "lblChoice", {}, 960, 2820, 3600);
+    cmdCashOut = new QPushButton("Cash Out", this);
+    cmdCashOut->setObjectName("cmdCashOut");
+    cmdCashOut->setAutoDefault(false);
+    PlaceTwips(cmdCashOut, 4800, 2760, 1575, 495);
+    connect(cmdCashOut, &QPushButton::clicked, this, [this] {
+        if (!ShadowSeatOnTurn())
+            WithErrorExit([&] { cmdCashOut_Click(); });
+    });
+
+    // The two score sheets and the score grid.
+    msfNumbers = new FlexGrid(this, "msfNumbers");
+    PlaceTwips(msfNumbers, 240, 3480, 3480, 2640);
+    msfBlackjack = new FlexGrid(this, "msfBlackjack");
+    PlaceTwips(msfBlackjack, 3840, 3480, 3960, 2640);
+    msfScore = new FlexGrid(this, "msfScore");
+    PlaceTwips(msfScore, 7920, 3480, 3480, 960);
+    msfNumbers->SetRows(8);
+    msfNumbers->SetCols(5);
+    msfBlackjack->SetRows(8);
+    msfBlackjack->SetCols(5);
+    msfScore->SetRows(3);
+    msfScore->SetCols(5);
+    msfScore->SetColWidth(0, 1000);
+    connect(msfNumbers, &FlexGrid::SelectionEvent, this,
+            [this] { WithErrorExit([&] { ChooseLine(*msfNumbers, false); }); });
+    connect(msfBlackjack, &FlexGrid::SelectionEvent, this,
+            [this] { WithErrorExit([&] { ChooseLine(*msfBlackjack, true); }); });
+    connect(msfScore, &FlexGrid::SelectionEvent, this,
+            [this] { Guarded([&] { msfScore_SelectionEvent(); }); });
+
+    // The figures of the game in play against the recorded games.
+    MakeLabel(this, "Label8", "Your Avg", 7920, 4560, 2000);
+    lblUrAvg = MakeLabel(this, "lblUrAvg", {}, 9960, 4560, 1440);
+    lblChoiceAvg = MakeClickLabel(this, "lblChoiceAvg", "Overall Avg", 7920, 4860, 2000);
+    lblOverallAvg = MakeLabel(this, "lblOverallAvg", {}, 9960, 4860, 1440);
+    MakeLabel(this, "Label9", "Overall Rank:", 7920, 5160, 2000);
+    lblOverallRnk = MakeLabel(this, "lblOverallRnk", {}, 9960, 5160, 1440);
+    MakeLabel(this, "Label10", "Current Rank:", 7920, 5460, 2000);
+    lblCurrentRnk = MakeLabel(this, "lblCurrentRnk", {}, 9960, 5460, 1440);
+    MakeLabel(this, "Label11", "Personal Rank:", 7920, 5760, 2000);
+    lblPersonalRnk = MakeLabel(this, "lblPersonalRnk", {}, 9960, 5760, 1440);
+    lblChoiceRank = MakeClickLabel(this, "lblChoiceRank", "Other Rank?", 7920, 6060, 2000);
+    lblChoiceRnk = MakeLabel(this, "lblChoiceRnk", {}, 9960, 6060, 1440);
+    lblChoiceRnk->hide();
+    for (ClickLabel* label : {lblChoiceAvg, lblChoiceRank})
+        connect(label, &ClickLabel::clicked, this, [this] { Guarded([&] { lblChoice_Click(); }); });
+
+    // The typed dice, hidden behind their access code.
+    lblCheat = new ClickLabel(this, "lblCheat", "Type:");
+    PlaceTwips(lblCheat, 240, 6480, 540, 285);
+    txtCheat = new QLineEdit(this);
+    txtCheat->setObjectName("txtCheat");
+    PlaceTwips(txtCheat, 840, 6420, 1500, 345);
+    txtCheat->hide();
+    connect(lblCheat, &ClickLabel::doubleClicked, this, [this] { Guarded([&] { lblCheat_DblClick(); }); });
+    connect(txtCheat, &QLineEdit::textChanged, this, [this] { Guarded([&] { txtCheat_Change(); }); });
+    for (int die = 1; die <= 5; ++die) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtDie_%1").arg(die));
+        box->setMaxLength(1);
+        PlaceTwips(box, 2400 + (die - 1) * 420, 6420, 360, 345);
+        box->hide();
+        txtDie[static_cast<std::size_t>(die)] = box;
+        connect(box, &QLineEdit::textChanged, this, [this, die] { Guarded([&] { txtDie_Change(die); }); });
+    }
+
+    lblSettings = MakeClickLabel(this, "lblSettings", "Settings", 7920, 6480, 1200);
+    connect(lblSettings, &ClickLabel::clicked, this, [this] { Guarded([&] { lblSettings_Click(); }); });
+    lblHelp = MakeClickLabel(this, "lblHelp", "Help", 10440, 6480, 720);
+
+    tmrDieChange = new FormTimer(this, "tmrDieChange", 100);
+    tmrDieStop = new FormTimer(this, "tmrDieStop");
+    tmrPickDelay = new FormTimer(this, "tmrPickDelay");
+    tmrRollDelay = new FormTimer(this, "tmrRollDelay");
+    tmrChooseDelay = new FormTimer(this, "tmrChooseDelay");
+    tmrEndGame = new FormTimer(this, "tmrEndGame");
+    connect(tmrDieChange, &FormTimer::timeout, this,
+            [this] { WithErrorExit([&] { tmrDieChange_Timer(); }); });
+    connect(tmrDieStop, &FormTimer::timeout, this, [this] { WithErrorExit([&] { tmrDieStop_Timer(); }); });
+    connect(tmrEndGame, &FormTimer::timeout, this, [this] { WithErrorExit([&] { tmrEndGame_Timer(); }); });
+}
+
+// Headings and widths of the three grids: seats 1 to 4 across, the lines down.
+void frmGameboard::LayOutSheets() {
+    static const char* numbersLines[] = {"6s", "5s", "4s", "3s", "2s", "1s", "TOTAL"};
+    static const char* blackjackLines[] = {"5 of a kind", "4 of a kind", "Vok's Run", "Full House",
+                                           "3 of a kind", "? chance",    "TOTAL"};
+    static const char* scoreLines[] = {"SCORE", "Behind"};
+    for (int seat = 1; seat <= 4; ++seat) {
+        for (FlexGrid* grid : {msfNumbers, msfBlackjack, msfScore}) {
+            grid->SetTextMatrix(0, seat, IntText(seat));
+            grid->SetColWidth(seat, 600);
+        }
+    }
+    for (int row = 1; row <= 7; ++row) {
+        msfNumbers->SetTextMatrix(row, 0, numbersLines[row - 1]);
+        msfBlackjack->SetTextMatrix(row, 0, blackjackLines[row - 1]);
+    }
+    for (int row = 1; row <= 2; ++row)
+        msfScore->SetTextMatrix(row, 0, scoreLines[row - 1]);
+    msfNumbers->SetColWidth(0, 1000);
+    msfBlackjack->SetColWidth(0, 1500);
+}
+
+// The timing settings over the game in play; the board takes the new waits at once.
+void frmGameboard::lblSettings_Click() {
+    screens_.showModal<frmGameSettings>();
+    ApplyDelays();
+}
+
+// The five timers' waits from the vitals.
+void frmGameboard::ApplyDelays() {
+    FormTimer* timers[] = {tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame};
+    for (std::size_t i = 0; i < GameDelayCount; ++i)
+        timers[i]->setInterval(DelayInterval(world_.store, GameDelays[i]));
+}
+
+} // namespace mk

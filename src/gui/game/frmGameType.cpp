@@ -1,0 +1,532 @@
+#include "gui/game/frmGameType.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "core/game/GameStorage.h"
+#include "core/platform/CodePage.h"
+#include "core/platform/Messages.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/records/Words.h"
+#include "core/records/World.h"
+#include "core/util/Numbers.h"
+#include "core/util/Text.h"
+#include "gui/game/frmGameboard.h"
+#include "gui/roster/RosterControls.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/Screens.h"
+
+namespace mk {
+namespace {
+
+const std::string ChoosePlayer = "<Choose player>";
+
+struct TypeRow {
+    std::string caption;
+    const char* description;
+};
+const TypeRow TypeRows[5] = {
+    {"", ""},
+    {GameKind::Practice,
+     "This is a good way to learn how to play by experimenting and not being penalized for it. "
+     "Statistics will not be recorded while you play in Practice mode. You also won't gain any "
+     "experience or skill levels."},
+    {GameKind::SelfChallenge,
+     "This is a way to challenge yourself. Statistics, experience, and skill levels will be recorded."},
+    {GameKind::Competition,
+     "Play against others to boost your competition record. Statistics, experience, and "
+     "skill levels will be recorded."},
+    {"Shadow Opponent", "Play against others from any location via Outlook e-mail. Statistics, experience, "
+                        "and skill levels will be recorded."},
+};
+
+constexpr unsigned int LightYellow = 0xC0FFFF;
+constexpr unsigned int ButtonFace = 0x8000000F;
+
+QGroupBox* CountFrame(QWidget* parent, const char* name, int top) {
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(name);
+    PlaceTwips(frame, 3000, top - 60, 3660, 540);
+    return frame;
+}
+
+OptionButton* CountButton(QGroupBox* frame, const QString& name, const QString& caption, int slot) {
+    auto* button = new OptionButton(frame, name, caption);
+    PlaceTwips(button, 180 + slot * 840, 150, 780, 285);
+    return button;
+}
+
+} // namespace
+
+frmGameType::frmGameType(World& world, Screens& screens) : world_(world), screens_(screens) {
+    setObjectName("frmGameType");
+    setWindowTitle(" Play MirraboKelavro");
+    setFont(QFont("DejaVu Sans", 9));
+    setFixedSize(Px(6840), Px(5610));
+    BuildTypeRows();
+    BuildSeatRows();
+    BuildButtons();
+    ConnectHandlers();
+}
+
+void frmGameType::BuildTypeRows() {
+    QFont linkFont = font();
+    linkFont.setPointSize(12);
+    for (int i = 1; i <= 4; ++i) {
+        const int top = 180 + (i - 1) * 600;
+        optGame[i] = new OptionButton(this, QString("optGame_%1").arg(i));
+        PlaceTwips(optGame[i], 240, top + 60, 300, 255);
+        lblGame[i] = new ClickLabel(this, QString("lblGame_%1").arg(i), ToQt(TypeRows[i].caption));
+        lblGame[i]->setFont(linkFont);
+        MakeLinkLabel(lblGame[i]);
+        lblGame[i]->setToolTip("Click for more info");
+        PlaceTwips(lblGame[i], 600, top, 2280, 375);
+    }
+    fraPractice = CountFrame(this, "fraPractice", 180);
+    fraSelfChallenge = CountFrame(this, "fraSelfChallenge", 780);
+    fraCompetition = CountFrame(this, "fraCompetition", 1380);
+    Frame2 = CountFrame(this, "Frame2", 1980);
+    for (int n = 1; n <= 4; ++n) {
+        optPra[n] = CountButton(fraPractice, QString("optPra_%1").arg(n), QString::number(n), n - 1);
+        optSel[n] = CountButton(fraSelfChallenge, QString("optSel_%1").arg(n), QString::number(n), n - 1);
+    }
+    for (int n = 2; n <= 4; ++n)
+        optCom[n] = CountButton(fraCompetition, QString("optCom_%1").arg(n), QString::number(n), n - 2);
+    // The shadow steps have words for captions: three wider slots across the frame.
+    optCreate = CountButton(Frame2, "optCreate", "Create", 0);
+    optPlay = CountButton(Frame2, "optPlay", "Play", 1);
+    optComplete = CountButton(Frame2, "optComplete", "Complete", 2);
+    int slot = 0;
+    for (OptionButton* step : {optCreate, optPlay, optComplete})
+        PlaceTwips(step, 120 + 1170 * slot++, 150, 1170, 285);
+
+    // The state every opening starts from; set before the handlers listen.
+    optGame[2]->setChecked(true);
+    optPra[1]->setChecked(true);
+    optSel[1]->setChecked(true);
+    optCom[2]->setChecked(true);
+    optCreate->setChecked(true);
+
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setFrameShape(QFrame::HLine);
+    PlaceTwips(Frame1, 120, 2640, 6600, 30);
+}
+
+void frmGameType::BuildSeatRows() {
+    for (int k = 1; k <= 4; ++k) {
+        const int top = 2820 + (k - 1) * 450;
+        auto* player = new QLabel(QString("Player %1").arg(k), this);
+        PlaceTwips(player, 240, top + 45, 900, 255);
+        cboPlayer[k] = new QComboBox(this);
+        cboPlayer[k]->setObjectName(QString("cboPlayer_%1").arg(k));
+        PlaceTwips(cboPlayer[k], 1200, top, 2400, 315);
+        auto* password = new QLabel("Password", this);
+        PlaceTwips(password, 3840, top + 45, 900, 255);
+        txtPassword[k] = NewPasswordBox(this, QString("txtPassword_%1").arg(k), "Password");
+        txtPassword[k]->installEventFilter(this);
+        PlaceTwips(txtPassword[k], 4800, top, 1560, 315);
+        const bool first = k == 1;
+        cboPlayer[k]->setEnabled(first);
+        txtPassword[k]->setEnabled(first);
+    }
+    SetBackColor(cboPlayer[1], LightYellow);
+    SetBackColor(txtPassword[1], LightYellow);
+}
+
+void frmGameType::BuildButtons() {
+    cmdOK = new QPushButton("Let's Play!", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setToolTip("Let's Play");
+    cmdOK->setDefault(true);
+    PlaceTwips(cmdOK, 1320, 4800, 1680, 495);
+    cmdBack = new QPushButton("Go Back", this);
+    cmdBack->setObjectName("cmdBack");
+    cmdBack->setToolTip("Go Back To Menu");
+    PlaceTwips(cmdBack, 3240, 4800, 1680, 495);
+    // The help screen is not part of the program yet: its link is shown and does nothing.
+    lblHelp = new ClickLabel(this, "lblHelp", "Help");
+    MakeLinkLabel(lblHelp);
+    PlaceTwips(lblHelp, 5520, 4920, 600, 285);
+}
+
+void frmGameType::ConnectHandlers() {
+    for (int i = 1; i <= 4; ++i) {
+        connect(optGame[i], &OptionButton::Click, this, [this, i] { Guarded([&] { optGame_Click(i); }); });
+        connect(lblGame[i], &ClickLabel::clicked, this, [this, i] { Guarded([&] { lblGame_Click(i); }); });
+        connect(optPra[i], &OptionButton::Click, this, [this] { Guarded([&] { optPra_Click(); }); });
+        connect(optSel[i], &OptionButton::Click, this, [this, i] { Guarded([&] { optSel_Click(i); }); });
+        connect(cboPlayer[i], &QComboBox::currentIndexChanged, this,
+                [this, i] { Guarded([&] { cboPlayer_Click(i); }); });
+        connect(txtPassword[i], &QLineEdit::textChanged, this, [this, i] { txtPassword_Change(i); });
+    }
+    for (int n = 2; n <= 4; ++n)
+        connect(optCom[n], &OptionButton::Click, this, [this] { Guarded([&] { optCom_Click(); }); });
+    for (OptionButton* shadow : {optCreate, optPlay, optComplete})
+        connect(shadow, &OptionButton::Click, this, [this] { Guarded([&] { optShadow_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+// ---- Loading -------------------------------------------------------------------------------------
+
+void frmGameType::Form_Load() {
+    if (world_.CurrentForm != ScreenKey::GameType)
+        return;
+    const RecordStore& store = world_.store;
+    for (int k = 1; k <= 4; ++k) {
+        cboPlayer[k]->addItem(ToQt(ChoosePlayer), ToQt(ChoosePlayer));
+        for (int i = 1; i <= store.PlayerCount; ++i) {
+            const PlayerRecord& player = store.PlayerList[i];
+            if (player[PlayerField::Status] == PlayerStatus::Active)
+                cboPlayer[k]->addItem(ToQt(player[PlayerField::Name]), ToQt(player[PlayerField::Name]));
+        }
+        cboPlayer[k]->setCurrentIndex(-1);
+    }
+    world_.CurrentForm = ScreenKey::Main; // closing the window from now on returns to the main menu
+    if (IsBlank(world_.GameType) && IsBlank(store.Memory[MemoryField::LastGameType])) {
+        world_.GameType = GameKind::SelfChallenge;
+        world_.NumberOfPlayers = "1";
+    } else {
+        if (IsBlank(world_.GameType)) {
+            world_.GameType = store.Memory[MemoryField::LastGameType];
+            world_.NumberOfPlayers = store.Memory[MemoryField::LastNumberOfPlayers];
+        }
+        PresetTypeAndNumber();
+        PresetSeats();
+    }
+    PresetBlankSeats();
+}
+
+void frmGameType::PresetTypeAndNumber() {
+    // Selecting a button rewrites both, so the wanted values are copied first.
+    const std::string t = world_.GameType;
+    const std::string n = world_.NumberOfPlayers;
+    auto selectCount = [&n](const std::array<OptionButton*, 5>& buttons, int lowest) {
+        for (int i = lowest; i <= 4; ++i)
+            if (n == IntText(i))
+                buttons[i]->setChecked(true);
+    };
+    if (IsShadowType(t)) {
+        optGame[4]->setChecked(true);
+        (t == GameKind::ShadowCreate ? optCreate
+         : t == GameKind::ShadowPlay ? optPlay
+                                     : optComplete)
+            ->setChecked(true);
+    } else if (t == GameKind::Competition) {
+        optGame[3]->setChecked(true);
+        selectCount(optCom, 2);
+    } else if (t == GameKind::SelfChallenge) {
+        optGame[2]->setChecked(true);
+        selectCount(optSel, 1);
+    } else if (t == GameKind::Practice) {
+        optGame[1]->setChecked(true);
+        selectCount(optPra, 1);
+    } else {
+        // A type this screen does not know: the game in hand follows the choice the screen shows.
+        UpdateGameTypeControls();
+    }
+}
+
+void frmGameType::PresetSeats() {
+    const RecordStore& store = world_.store;
+    const std::string n = world_.NumberOfPlayers;
+    const int g = store.GameCount; // the last game's seats are the last records, in seat order
+    for (int top = 4; top >= 1; --top) {
+        const std::string& remembered =
+            store.Memory[MemoryField::LastSeat1 + static_cast<std::size_t>(top) - 1];
+        for (int seat = top; seat >= 1; --seat) {
+            if (!IsBlank(remembered)) {
+                Preset(seat, store.Memory[MemoryField::LastSeat1 + static_cast<std::size_t>(seat) - 1]);
+            } else if (n == IntText(top)) {
+                const int record = g - (top - seat);
+                if (record >= 1)
+                    Preset(seat, store.GameRecords[record][GameField::Player]);
+            }
+        }
+    }
+}
+
+void frmGameType::PresetBlankSeats() {
+    const RecordStore& store = world_.store;
+    std::string filler = ChoosePlayer;
+    // A lone player needs no choosing: his name fills the seats and his password is asked first.
+    if (store.PlayerCount <= 1 && cboPlayer[1]->count() > 1 &&
+        FromQt(cboPlayer[1]->itemData(1).toString()) == store.PlayerList[1][PlayerField::Name]) {
+        filler = store.PlayerList[1][PlayerField::Name];
+        txtPassword[1]->setFocus();
+    }
+    for (int k = 1; k <= 4; ++k)
+        if (IsBlank(SeatText(k)))
+            Preset(k, filler);
+}
+
+void frmGameType::Preset(int seat, const std::string& text) {
+    try {
+        SetSeat(seat, text);
+    } catch (const RunTimeError&) {
+        for (int k = 1; k <= 4; ++k)
+            SetSeat(k, ChoosePlayer);
+    }
+}
+
+void frmGameType::Form_Unload(bool&) {
+    // The help screen names the setup's help key while it loads; a close that finds it still there
+    // is the player's close all the same.
+    if (world_.CurrentForm != ScreenKey::Main &&
+        world_.CurrentForm != ScreenKey::HelpOver(ScreenKey::GameType))
+        return;
+    screens_.ShowMainMenu(true);
+}
+
+// ---- Type, number and seats ----------------------------------------------------------------------
+
+void frmGameType::optGame_Click(int index) {
+    UpdateGameTypeControls();
+    for (int i = 1; i <= 4; ++i)
+        if (ForeColor(lblGame[i]) == VbOrange)
+            SetForeColor(lblGame[i], VbBlue);
+    SetForeColor(lblGame[index], VbOrange);
+}
+
+void frmGameType::optPra_Click() {
+    optGame[1]->setChecked(true);
+    UpdateGameTypeControls();
+}
+
+void frmGameType::optSel_Click(int index) {
+    optGame[2]->setChecked(true);
+    const std::string first = SeatText(1);
+    if (!IsBlank(first))
+        for (int k = 2; k <= index; ++k)
+            SetSeat(k, first);
+    UpdateGameTypeControls();
+}
+
+void frmGameType::optCom_Click() {
+    optGame[3]->setChecked(true);
+    UpdateGameTypeControls();
+}
+
+void frmGameType::optShadow_Click() {
+    optGame[4]->setChecked(true);
+    UpdateGameTypeControls();
+}
+
+void frmGameType::lblGame_Click(int index) {
+    MsgBox(TypeRows[index].description, TypeRows[index].caption, MsgIcon::Information);
+}
+
+void frmGameType::UpdateGameTypeControls() {
+    try {
+        int type = 0;
+        for (int i = 4; i >= 1; --i)
+            if (optGame[i]->isChecked())
+                type = i;
+        if (type == 0)
+            return;
+        auto selected = [](const std::array<OptionButton*, 5>& buttons) {
+            for (int i = 1; i <= 4; ++i)
+                if (buttons[i] && buttons[i]->isChecked())
+                    return i;
+            return 0;
+        };
+        int n = 1;
+        switch (type) {
+        case 1:
+            world_.GameType = GameKind::Practice;
+            n = selected(optPra);
+            break;
+        case 2:
+            world_.GameType = GameKind::SelfChallenge;
+            n = selected(optSel);
+            break;
+        case 3:
+            world_.GameType = GameKind::Competition;
+            n = selected(optCom);
+            break;
+        default:
+            if (optCreate->isChecked())
+                world_.GameType = GameKind::ShadowCreate;
+            else if (optPlay->isChecked())
+                world_.GameType = GameKind::ShadowPlay;
+            else if (optComplete->isChecked())
+                world_.GameType = GameKind::ShadowPlayComplete;
+        }
+        if (n == 0)
+            return;
+        for (int k = 1; k <= 4; ++k) {
+            const bool inPlay = k <= n;
+            cboPlayer[k]->setEnabled(inPlay);
+            txtPassword[k]->setEnabled(inPlay);
+            SetBackColor(txtPassword[k], inPlay ? VbWhite : ButtonFace);
+        }
+        // Seats dropped from a larger game forget their passwords; a single seat leaves them be.
+        if (n == 2 || n == 3)
+            for (int k = n + 1; k <= 4; ++k)
+                txtPassword[k]->clear();
+        for (int k = 2; k <= n; ++k)
+            cboPlayer_Click(k);
+        world_.NumberOfPlayers = IntText(n);
+    } catch (const RunTimeError&) {
+        ShutdownAfterError();
+    }
+}
+
+// ---- Password carry-over -------------------------------------------------------------------------
+
+void frmGameType::cboPlayer_Click(int index) {
+    for (int i = 1; i <= 4; ++i) {
+        if (i != index && !PasswordBlank(i) && SeatText(i) == SeatText(index) && SeatInPlay(i)) {
+            txtPassword[index]->setText(txtPassword[i]->text());
+            return;
+        }
+    }
+}
+
+bool frmGameType::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        // Enter presses "Let's Play!" and Tab moves on: neither is typed into the box.
+        const auto* press = static_cast<QKeyEvent*>(event);
+        const int key = press->key();
+        const bool typed = !press->text().isEmpty() && key != Qt::Key_Return && key != Qt::Key_Enter &&
+                           key != Qt::Key_Tab && key != Qt::Key_Backtab;
+        for (int k = 1; k <= 4; ++k)
+            if (watched == txtPassword[k] && typed)
+                PasswordTyped = true;
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmGameType::txtPassword_Change(int index) {
+    try {
+        if (!PasswordTyped)
+            return;
+        // Cleared before copying, so the copies made here pass nothing on themselves.
+        PasswordTyped = false;
+        for (int i = 1; i <= 4; ++i)
+            if (i != index && SeatText(i) == SeatText(index) && SeatInPlay(i))
+                txtPassword[i]->setText(txtPassword[index]->text());
+    } catch (const RunTimeError&) {
+        ShutdownAfterError();
+    }
+}
+
+// ---- Let's Play! ---------------------------------------------------------------------------------
+
+void frmGameType::cmdOK_Click() {
+    try {
+        for (int k = 1; k <= 4; ++k) {
+            const std::string seat = SeatText(k);
+            if (cboPlayer[k]->isEnabled() && (seat == ChoosePlayer || seat.empty()))
+                return;
+        }
+        if (RefusedPassword())
+            return;
+        int seats = 0;
+        for (int k = 1; k <= 4; ++k)
+            if (cboPlayer[k]->isEnabled())
+                ++seats;
+        if (world_.GameType == GameKind::SelfChallenge && RefusedSelfChallenge(seats))
+            return;
+        if (world_.GameType == GameKind::Competition && RefusedCompetition(seats))
+            return;
+        if (!CheckRoomForGame(world_.store, world_.GameType, static_cast<int>(Val(world_.NumberOfPlayers))))
+            return;
+        for (int k = 1; k <= 4; ++k)
+            if (SeatInPlay(k))
+                world_.GamePlayers[k - 1] = {SeatText(k), world_.store.Vitals[VitalsField::HostNumber]};
+        HandOver();
+    } catch (const RunTimeError&) {
+        ShutdownAfterError();
+    }
+}
+
+bool frmGameType::RefusedPassword() {
+    const RecordStore& store = world_.store;
+    for (int i = 1; i <= store.PlayerCount; ++i) {
+        const PlayerRecord& player = store.PlayerList[i];
+        for (int k = 1; k <= 4; ++k) {
+            if (SeatText(k) != player[PlayerField::Name] || !SeatInPlay(k))
+                continue;
+            // A typed character outside the code page can match no stored password.
+            if (FromQt(txtPassword[k]->text()) == player[PlayerField::Password])
+                continue;
+            MsgBox("You have entered an invalid password!", "Error!", MsgIcon::Critical);
+            txtPassword[k]->setFocus();
+            txtPassword[k]->selectAll();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmGameType::RefusedSelfChallenge(int seats) {
+    for (int k = 2; k <= seats; ++k) {
+        if (SeatText(k) != SeatText(1)) {
+            MsgBox("For Self-Challenge you can only play against yourself!", "Error!", MsgIcon::Critical);
+            cboPlayer[k]->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool frmGameType::RefusedCompetition(int seats) {
+    for (int a = 1; a <= seats; ++a) {
+        for (int b = 1; b <= seats; ++b) {
+            if (b != a && SeatText(a) == SeatText(b)) {
+                MsgBox("For Competition " + SeatText(a) +
+                           " cannot play against oneself. A player can only play against other opponents.",
+                       "Error!", MsgIcon::Critical);
+                cboPlayer[b]->setFocus();
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void frmGameType::HandOver() {
+    const std::string& type = world_.GameType;
+    if (type == GameKind::ShadowCreate || type == GameKind::ShadowPlay) {
+        if (world_.store.GameCount <= 2) {
+            MsgBox(std::string("At least three games have to be recorded before you can ") +
+                       (type == GameKind::ShadowCreate ? "create" : "play") + " a Shadow Opponent!",
+                   "Not Enough Games!", MsgIcon::Critical);
+            return;
+        }
+    }
+    if (type == GameKind::Practice || type == GameKind::SelfChallenge || type == GameKind::Competition) {
+        world_.CurrentForm = ScreenKey::Gameboard;
+        screens_.show<frmGameboard>();
+        Unload();
+    }
+    // The shadow screens are not part of the program yet: the setup stays open for another choice.
+}
+
+void frmGameType::ShutdownAfterError() {
+    mk::ShutdownAfterError(screens_, *this);
+}
+
+// ---- Seats ---------------------------------------------------------------------------------------
+
+std::string frmGameType::SeatText(int seat) const {
+    const int index = cboPlayer[seat]->currentIndex();
+    if (index < 0)
+        return {};
+    return FromQt(cboPlayer[seat]->itemData(index).toString()).value_or(std::string());
+}
+
+void frmGameType::SetSeat(int seat, const std::string& text) {
+    const int index = cboPlayer[seat]->findData(ToQt(text));
+    if (index < 0)
+        throw RunTimeError("Invalid property value");
+    cboPlayer[seat]->setCurrentIndex(index);
+}
+
+bool frmGameType::PasswordBlank(int seat) const {
+    return IsBlank(FromQt(txtPassword[seat]->text()).value_or("?"));
+}
+
+} // namespace mk

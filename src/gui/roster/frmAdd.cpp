@@ -1,0 +1,171 @@
+#include "gui/roster/frmAdd.h"
+
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "core/platform/CodePage.h"
+#include "core/platform/Messages.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/records/Roster.h"
+#include "core/records/Words.h"
+#include "core/util/Text.h"
+#include "gui/roster/RosterControls.h"
+#include "gui/widgets/Screens.h"
+#include "gui/widgets/TypedText.h"
+
+namespace mk {
+namespace {
+
+const std::string InvalidCharacterMessage =
+    "You have entered an invalid character! The character range available to you is: " + NewLines(1) +
+    "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
+
+const std::string RosterFullMessage = "The roster is full: it holds 999 players, as many as it can keep. "
+                                      "No more players can be added!";
+
+constexpr int Rows = 4;
+
+// The characters a name or computer box takes as they are typed.
+bool IsNameKey(QChar ch) {
+    const char16_t c = ch.unicode();
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\b' ||
+           c == u'_' || c == u'-';
+}
+
+// Keys that move the focus, delete or leave the screen rather than type a character.
+bool IsEditingKey(int key) {
+    return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
+           key == Qt::Key_Escape || key == Qt::Key_Delete;
+}
+
+QLineEdit* NewNameBox(QWidget* screen, const QString& name, int maxLength) {
+    auto* box = new QLineEdit(screen);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    return box;
+}
+
+// The code-page text of a box whose text has passed StorableText.
+std::string Typed(const QLineEdit* box) {
+    return FromQt(box->text()).value_or(std::string());
+}
+
+} // namespace
+
+frmAdd::frmAdd(World& world, Screens& screens) : world_(world), screens_(screens) {
+    setObjectName("frmAdd");
+    LayOutRosterScreen(this, " Add A Player", Rows);
+    txtPlayer = NewNameBox(this, "txtPlayer", 8);
+    PlaceRow(this, 0, "New Player", txtPlayer);
+    txtComputer = NewNameBox(this, "txtComputer", 10);
+    PlaceRow(this, 1, "Computer", txtComputer);
+    txtPassword[1] = NewPasswordBox(this, "txtPassword_1");
+    PlaceRow(this, 2, "Password", txtPassword[1]);
+    txtPassword[2] = NewPasswordBox(this, "txtPassword_2");
+    PlaceRow(this, 3, "Password Again", txtPassword[2]);
+    cmdOK = NewRosterButton(this, "cmdOK", "OK", Rows, 0);
+    cmdClear = NewRosterButton(this, "cmdClear", "Clear", Rows, 1);
+    NewHelpLink(this, Rows);
+
+    txtPlayer->installEventFilter(this);
+    txtComputer->installEventFilter(this);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
+    connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
+    txtPlayer->setFocus();
+}
+
+void frmAdd::Form_Load() {
+    const std::string& hostName = world_.store.Vitals[VitalsField::HostName];
+    if (!IsBlank(hostName)) {
+        txtComputer->setText(ToQt(hostName));
+        txtComputer->setEnabled(false);
+    }
+}
+
+void frmAdd::Form_Unload(bool&) {
+    world_.CurrentForm = ScreenKey::Main;
+}
+
+bool frmAdd::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == txtPlayer || watched == txtComputer) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && !IsEditingKey(key->key()) &&
+            !std::all_of(text.begin(), text.end(), IsNameKey)) {
+            Beep();
+            Beep();
+            MsgBox(InvalidCharacterMessage, "Error!", MsgIcon::Critical);
+            return true; // the key is dropped
+        }
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void frmAdd::cmdClear_Click() {
+    txtPlayer->clear();
+    txtPassword[1]->clear();
+    txtPassword[2]->clear();
+    txtPlayer->setFocus();
+}
+
+void frmAdd::cmdOK_Click() {
+    if (RosterFull(world_.store)) {
+        MsgBox(RosterFullMessage, "Error!", MsgIcon::Critical);
+        return;
+    }
+    if (RefusedName() || RefusedComputer() || RefusedPassword())
+        return;
+    Welcome();
+    AddPlayer(world_.store, Typed(txtPlayer), Typed(txtPassword[1]));
+    screens_.RefreshMainMenu();
+    world_.CurrentForm = ScreenKey::Main;
+    Unload();
+}
+
+bool frmAdd::RefusedName() {
+    const std::optional<std::string> name = StorableText(txtPlayer->text());
+    if (!name)
+        RefuseEntry(UnstorableTextMessage, txtPlayer);
+    else if (NameTaken(world_.store, *name))
+        RefuseEntry("That name has already been used. Please enter another one!", txtPlayer);
+    else if (IsBlank(*name))
+        RefuseEntry("Please enter a valid player name!", txtPlayer);
+    else
+        return false;
+    return true;
+}
+
+bool frmAdd::RefusedComputer() {
+    const std::optional<std::string> computer = StorableText(txtComputer->text());
+    if (!computer)
+        RefuseEntry(UnstorableTextMessage, txtComputer);
+    else if (IsBlank(*computer))
+        RefuseEntry("Please enter a valid computer name!", txtComputer);
+    else
+        return false;
+    return true;
+}
+
+bool frmAdd::RefusedPassword() {
+    return !AcceptedNewPassword(world_.store, txtPassword[1], txtPassword[2]);
+}
+
+void frmAdd::Welcome() {
+    RecordStore& store = world_.store;
+    if (NextPlayerIsAdministrator(store)) {
+        MsgBox("You will be designated as the administrator/owner of this application." + NewLines(1) +
+                   "Therefore you can delete any player you want and delete any file you want!",
+               "Administrator", MsgIcon::Information);
+        MakeAdministrator(store, Typed(txtPlayer), Typed(txtPassword[1]), Typed(txtComputer));
+    } else {
+        MsgBox("You have been added to the roster. It is important to remember your password. " +
+                   NewLines(1) +
+                   "The password is used therefore no other player can play under your name, unless you give "
+                   "them your password!" +
+                   NewLines(1) + "In addition no other player can delete you besides yourself and " +
+                   store.Vitals[VitalsField::AdminName] + ".",
+               "New Player Added, GO PLAY!", MsgIcon::Information);
+    }
+}
+
+} // namespace mk

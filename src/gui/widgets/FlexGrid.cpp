@@ -1,0 +1,291 @@
+#include "gui/widgets/FlexGrid.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <algorithm>
+#include <vector>
+
+#include "core/platform/CodePage.h"
+#include "core/platform/RunTimeError.h"
+#include "gui/widgets/Look.h"
+
+namespace mk {
+
+// The cells, and what the view needs to paint the fixed headings and the selected range.
+class FlexGridModel : public QAbstractTableModel {
+  public:
+    explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        const int row = index.row(), col = index.column();
+        const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
+        switch (role) {
+        case Qt::DisplayRole:
+            return ToQt(text(row, col));
+        case Qt::BackgroundRole:
+            if (fixed)
+                return grid_->palette().color(QPalette::Button);
+            if (selected(row, col))
+                return grid_->palette().color(QPalette::Highlight);
+            return {};
+        case Qt::ForegroundRole:
+            if (!fixed && selected(row, col))
+                return grid_->palette().color(QPalette::HighlightedText);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    const std::string& text(int row, int col) const {
+        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                      static_cast<std::size_t>(col)];
+    }
+
+    void setText(int row, int col, const std::string& value) {
+        cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col)] = value;
+        const QModelIndex cell = index(row, col);
+        emit dataChanged(cell, cell, {Qt::DisplayRole});
+    }
+
+    // Keeps the text of every cell that stays inside the new size.
+    void resize(int rows, int cols) {
+        beginResetModel();
+        std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+        for (int r = 0; r < std::min(rows, rows_); ++r)
+            for (int c = 0; c < std::min(cols, cols_); ++c)
+                cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                      static_cast<std::size_t>(c)] =
+                    std::move(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
+                                     static_cast<std::size_t>(c)]);
+        cells_ = std::move(cells);
+        rows_ = rows;
+        cols_ = cols;
+        endResetModel();
+    }
+
+    // Repaints the cells between two corners.
+    void repaint(int row1, int col1, int row2, int col2) {
+        if (rows_ == 0 || cols_ == 0)
+            return;
+        emit dataChanged(index(std::clamp(std::min(row1, row2), 0, rows_ - 1),
+                               std::clamp(std::min(col1, col2), 0, cols_ - 1)),
+                         index(std::clamp(std::max(row1, row2), 0, rows_ - 1),
+                               std::clamp(std::max(col1, col2), 0, cols_ - 1)),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
+    }
+
+  private:
+    bool selected(int row, int col) const {
+        return row >= std::min(grid_->Row(), grid_->RowSel()) &&
+               row <= std::max(grid_->Row(), grid_->RowSel()) &&
+               col >= std::min(grid_->Col(), grid_->ColSel()) &&
+               col <= std::max(grid_->Col(), grid_->ColSel());
+    }
+
+    FlexGrid* grid_;
+    int rows_ = 0, cols_ = 0;
+    std::vector<std::string> cells_;
+};
+
+FlexGrid::FlexGrid(QWidget* parent, const QString& name)
+    : QTableView(parent), model_(new FlexGridModel(this)) {
+    setObjectName(name);
+    setModel(model_);
+    model_->resize(2, 2);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(false);
+}
+
+int FlexGrid::Rows() const {
+    return model_->rowCount();
+}
+int FlexGrid::Cols() const {
+    return model_->columnCount();
+}
+
+void FlexGrid::SetRows(int rows) {
+    model_->resize(std::max(rows, 0), Cols());
+    clampSelection();
+}
+
+void FlexGrid::SetCols(int cols) {
+    model_->resize(Rows(), std::max(cols, 0));
+    clampSelection();
+}
+
+void FlexGrid::SetFixedRows(int rows) {
+    fixedRows_ = std::max(rows, 0);
+    clampSelection();
+    model_->repaint(0, 0, Rows() - 1, Cols() - 1);
+}
+
+void FlexGrid::SetFixedCols(int cols) {
+    fixedCols_ = std::max(cols, 0);
+    clampSelection();
+    model_->repaint(0, 0, Rows() - 1, Cols() - 1);
+}
+
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    checkRow(row);
+    checkCol(col);
+    return model_->text(row, col);
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+    checkRow(row);
+    checkCol(col);
+    model_->setText(row, col, text);
+}
+
+void FlexGrid::SetRow(int row) {
+    checkRow(row);
+    select(row, col_, row, colSel_);
+}
+
+void FlexGrid::SetCol(int col) {
+    checkCol(col);
+    select(row_, col, rowSel_, col);
+}
+
+void FlexGrid::SetRowSel(int row) {
+    checkRow(row);
+    select(row_, col_, row, colSel_);
+}
+
+void FlexGrid::SetColSel(int col) {
+    checkCol(col);
+    select(row_, col_, rowSel_, col);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    checkCol(col);
+    return columnWidth(col) * TwipsPerPixel;
+}
+
+void FlexGrid::SetColWidth(int col, int twips) {
+    checkCol(col);
+    setColumnWidth(col, Px(twips));
+}
+
+QRect FlexGrid::CellRect(int row, int col) const {
+    return visualRect(model_->index(row, col));
+}
+
+void FlexGrid::select(int row, int col, int rowSel, int colSel) {
+    if (row == row_ && col == col_ && rowSel == rowSel_ && colSel == colSel_)
+        return;
+    const int oldRow = row_, oldCol = col_, oldRowSel = rowSel_, oldColSel = colSel_;
+    row_ = row;
+    col_ = col;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
+    model_->repaint(oldRow, oldCol, oldRowSel, oldColSel);
+    model_->repaint(row_, col_, rowSel_, colSel_);
+    if (notifying_)
+        return;
+    // A handler that moves this grid's selection again is not called back for it: the handler sees
+    // the change it makes, and the re-selection of a range cannot chase itself.
+    notifying_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{notifying_};
+    emit SelectionEvent();
+}
+
+void FlexGrid::checkRow(int row) const {
+    if (row < 0 || row >= Rows())
+        throw RunTimeError("Invalid Row value");
+}
+
+void FlexGrid::checkCol(int col) const {
+    if (col < 0 || col >= Cols())
+        throw RunTimeError("Invalid Col value");
+}
+
+// After a resize the current cell and the selection end stay inside the grid, below the headings
+// where there is room.
+void FlexGrid::clampSelection() {
+    auto clampRow = [this](int row) { return std::clamp(row, std::min(fixedRows_, Rows() - 1), Rows() - 1); };
+    auto clampCol = [this](int col) { return std::clamp(col, std::min(fixedCols_, Cols() - 1), Cols() - 1); };
+    row_ = std::max(clampRow(row_), 0);
+    rowSel_ = std::max(clampRow(rowSel_), 0);
+    col_ = std::max(clampCol(col_), 0);
+    colSel_ = std::max(clampCol(colSel_), 0);
+}
+
+// A click on a cell selects it; on a heading column the whole row, on a heading row the whole column,
+// on the corner every cell.
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !cell.isValid() || Rows() <= fixedRows_ || Cols() <= fixedCols_)
+        return;
+    const int r = cell.row(), c = cell.column();
+    const bool headingRow = r < fixedRows_, headingCol = c < fixedCols_;
+    if (headingRow && headingCol)
+        select(fixedRows_, fixedCols_, Rows() - 1, Cols() - 1);
+    else if (headingCol)
+        select(r, fixedCols_, r, Cols() - 1);
+    else if (headingRow)
+        select(fixedRows_, c, Rows() - 1, c);
+    else
+        select(r, c, r, c);
+}
+
+// Dragging moves the selection end over the cells below the headings.
+void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QModelIndex cell = indexAt(event->position().toPoint());
+    if (!cell.isValid() || cell.row() < fixedRows_ || cell.column() < fixedCols_)
+        return;
+    select(row_, col_, cell.row(), cell.column());
+}
+
+void FlexGrid::mouseReleaseEvent(QMouseEvent*) {}
+void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
+
+// The arrow keys move the current cell over the cells below the headings.
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    int row = row_, col = col_;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    default:
+        QTableView::keyPressEvent(event);
+        return;
+    }
+    if (row < fixedRows_ || row >= Rows() || col < fixedCols_ || col >= Cols())
+        return;
+    select(row, col, row, col);
+    scrollTo(model_->index(row, col));
+}
+
+} // namespace mk

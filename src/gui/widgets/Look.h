@@ -1,0 +1,41 @@
+#pragma once
+// Geometry and colours in the units the screens are laid out in: twips (15 to a pixel) and colour
+// values written &HBBGGRR (blue byte highest).
+
+#include <QColor>
+#include <QWidget>
+
+namespace mk {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int Px(int twips) {
+    return twips / TwipsPerPixel;
+}
+
+// Places a control from its left, top, width and height in twips.
+void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+
+// A colour value &HBBGGRR; the system colours (&H8000000x) come from the palette.
+QColor VbColor(unsigned int value);
+unsigned int VbValue(const QColor& colour);
+
+// Colours the screens name.
+constexpr unsigned int VbBlue = 0xFF0000;
+constexpr unsigned int VbOrange = 0x0080FF;
+constexpr unsigned int VbWhite = 0xFFFFFF;
+constexpr unsigned int VbGray = 0x808080;
+constexpr unsigned int VbDarkRed = 0x0000C0;
+constexpr unsigned int VbBlack = 0x000000;
+constexpr unsigned int VbActiveBorder = 0x8000000A;
+
+// Text and background colours of a label or other control, and reading them back (for tests and
+// for code that compares before writing).
+void SetForeColor(QWidget* widget, unsigned int value);
+void SetBackColor(QWidget* widget, unsigned int value);
+unsigned int ForeColor(const QWidget* widget);
+unsigned int BackColor(const QWidget* widget);
+
+// A label that looks like a link: underlined, blue while enabled, gray when disabled.
+void MakeLinkLabel(QWidget* label);
+
+} // namespace mk

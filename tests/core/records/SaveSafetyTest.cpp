@@ -1,0 +1,228 @@
+// What a save leaves on disk. Cut short at any moment, it leaves every data file whole: as it was
+// before the save or as the save meant to write it, never a mix of the two (a child process saves and
+// is killed while it holds a data file open for writing, or its disk fills up in the middle of a save).
+// And the files it writes, and the folders it makes, are its user's alone: they hold passwords.
+
+#include <QDir>
+#include <QFileInfo>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "common/TestWorld.h"
+#include "core/platform/ProgramEnd.h"
+#include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
+#include "core/records/SaveEveryFile.h"
+#include "core/records/ShadowFile.h"
+#include "core/util/Files.h"
+
+namespace mk {
+namespace {
+
+// The data files in the order the saving screen writes them.
+const char* const SavedFiles[] = {"pl1.ini", "VX/gf1.ini", "sf1.ini", "mf1.ini", "vitals1.ini"};
+
+// Two versions of every table and record. They differ in every file and in length, so a file made of
+// a piece of each matches neither.
+void FillVersion(RecordStore& store, int version) {
+    const std::string stem = "v" + std::to_string(version) + "-";
+    const auto fill = [&](auto& table, int& count, int records) {
+        count = records;
+        for (int r = 1; r <= records; ++r)
+            for (std::size_t f = 1; f <= table[r].fields.size(); ++f)
+                table[r][f] = stem + std::to_string(r) + "." + std::to_string(f);
+    };
+    fill(store.PlayerList, store.PlayerCount, 300 + 40 * version);
+    fill(store.GameRecords, store.GameCount, 1500 + 200 * version);
+    fill(store.StatsRecords, store.StatsCount, 700 + 100 * version);
+    for (auto& field : store.Memory.fields)
+        field = stem + "memory";
+    for (auto& field : store.Vitals.fields)
+        field = stem + "vitals";
+}
+
+// Runs work in a child process, which ends when work returns (or throws).
+pid_t RunInChild(const std::function<void()>& work) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            work();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    return pid;
+}
+
+// Whether the process holds a file of the folder open (a save's file being written: the new text goes
+// to a temporary file in the folder until it replaces the old one).
+bool HoldsFileIn(pid_t pid, const std::string& folder) {
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+        const auto target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (target.compare(0, folder.size(), folder) == 0)
+            return true;
+    }
+    return false;
+}
+
+class SaveInterruptionTest : public test::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        versions[0] = savedVersion(0);
+        versions[1] = savedVersion(1);
+        FillVersion(store(), 0);
+        SetDataPaths(store(), dataFolder());
+        const auto start = std::chrono::steady_clock::now();
+        SaveEveryFile(store());
+        saveTime =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    }
+    RecordStore& store() { return world->store; }
+
+    // The bytes of every data file as a save of the version writes them (in a folder of their own).
+    std::vector<std::string> savedVersion(int version) {
+        const std::string folder = dataFolder() + "version" + std::to_string(version) + "/";
+        FillVersion(store(), version);
+        SetDataPaths(store(), folder);
+        SaveEveryFile(store());
+        std::vector<std::string> files;
+        for (const char* name : SavedFiles)
+            files.push_back(readDataFile("version" + std::to_string(version) + "/" + name));
+        return files;
+    }
+
+    // Every data file holds the old or the new version, whole; returns how many hold the new one.
+    int expectEveryFileWhole() {
+        int fresh = 0;
+        for (std::size_t i = 0; i < std::size(SavedFiles); ++i) {
+            const std::string bytes = readDataFile(SavedFiles[i]);
+            EXPECT_TRUE(bytes == versions[0][i] || bytes == versions[1][i])
+                << SavedFiles[i] << " is torn: " << bytes.size() << " bytes";
+            fresh += bytes == versions[1][i];
+        }
+        return fresh;
+    }
+
+    std::vector<std::string> versions[2];
+    std::chrono::microseconds saveTime{};
+};
+
+TEST_F(SaveInterruptionTest, AKillWhileAFileIsBeingWrittenLeavesEveryFileOldOrNew) {
+    std::mt19937 random(7);
+    int newFiles = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+        // The child saves the other version again and again, so that a kill finds it inside a save.
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
+        const pid_t child = RunInChild([&] {
+            FillVersion(store(), 1);
+            (void)!::write(started[1], "s", 1);
+            for (int version = 1;; version = 1 - version) {
+                SaveEveryFile(store());
+                FillVersion(store(), 1 - version);
+            }
+        });
+        ASSERT_GT(child, 0);
+        char ready = 0;
+        (void)!::read(started[0], &ready, 1);
+        ::close(started[0]);
+        ::close(started[1]);
+        // Anywhere in the first two saves, whatever the build's speed.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % (2 * saveTime.count() + 1)));
+        // Freeze the child at a moment it holds a data file open for writing, then kill it there.
+        bool caughtWriting = false;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!caughtWriting && std::chrono::steady_clock::now() < giveUp) {
+            if (!HoldsFileIn(child, dataFolder()))
+                continue;
+            ::kill(child, SIGSTOP);
+            int status = 0;
+            ::waitpid(child, &status, WUNTRACED);
+            caughtWriting = HoldsFileIn(child, dataFolder());
+            if (!caughtWriting)
+                ::kill(child, SIGCONT);
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(caughtWriting) << "the child was never caught inside a save";
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        newFiles += expectEveryFileWhole();
+    }
+    // The kills fell at different points of the saves: some files had been replaced by then.
+    EXPECT_GT(newFiles, 0);
+    // What the kills left loads without a message.
+    LoadPlayerList(store());
+    LoadStatsRecords(store());
+    LoadGameRecords(store());
+    EXPECT_EQ(stops, 0);
+}
+
+TEST_F(SaveInterruptionTest, ADiskThatFillsUpInTheMiddleOfASaveLeavesTheFileItWasWritingWhole) {
+    FillVersion(store(), 1);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = RunInChild([&] {
+        // No file may grow past the new player list: the game file after it finds the disk full.
+        const rlim_t room = versions[1][0].size();
+        const rlimit limit{room, room};
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            SaveEveryFile(store());
+        } catch (const ProgramStopped& stopped) {
+            (void)!::write(pipeEnds[1], stopped.message.data(), stopped.message.size());
+        }
+    });
+    ASSERT_GT(child, 0);
+    ::close(pipeEnds[1]);
+    std::string message(100, '\0');
+    const auto length = ::read(pipeEnds[0], message.data(), message.size());
+    message.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+
+    EXPECT_EQ(message, "Unable to save RAVore settings!");
+    EXPECT_EQ(readDataFile("pl1.ini"), versions[1][0]);
+    for (std::size_t i = 1; i < std::size(SavedFiles); ++i)
+        EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
+}
+
+unsigned Mode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0xFFFFu;
+}
+
+class SavePrivacyTest : public test::WorldTest {};
+
+TEST_F(SavePrivacyTest, TheDataFolderIsMadePrivateAndEveryDataFileIsWrittenForItsOwnerOnly) {
+    const std::string folder = dataFolder();
+    ::umask(022);
+    ASSERT_FALSE(QFileInfo::exists(QString::fromStdString(folder)));
+    RecordStore& store = world->store;
+    SetDataPaths(store, folder);
+    MakeFolderPath(folder);
+    FillVersion(store, 0);
+    SaveEveryFile(store);
+    ASSERT_TRUE(SaveShadowRecord(store));
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(Mode(folder + "VX"), 0700u);
+    for (const char* name : SavedFiles)
+        EXPECT_EQ(Mode(folder + name), 0600u) << name;
+    EXPECT_EQ(Mode(folder + "ShadowOpponent.txt"), 0600u);
+}
+
+} // namespace
+} // namespace mk

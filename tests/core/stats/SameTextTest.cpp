@@ -1,0 +1,44 @@
+// The whole-table text comparison reads short texts eight characters at a time; it must still see
+// every difference and nothing past a text's end.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/stats/SameText.h"
+
+namespace mk {
+namespace {
+
+// A remembered text as the standings keep it: followed by padding that holds stray characters.
+std::string Padded(const std::string& text) {
+    return text + std::string(TextPadding, 'x');
+}
+
+TEST(SameTextTest, SeesEveryDifferenceAndNothingPastTheEnd) {
+    for (std::size_t size = 0; size <= 40; ++size) {
+        const std::string text(size, '7');
+        std::string field = text;
+        field.reserve(size % 3 == 0 ? 64 : size); // room past the end holds whatever was there
+        field.append("junk");
+        field.resize(size);
+        const std::string remembered = Padded(text);
+        EXPECT_TRUE(SameText(field, std::string_view(remembered.data(), size))) << size;
+        EXPECT_FALSE(SameText(field + "7", std::string_view(remembered.data(), size))) << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            std::string other = field;
+            other[at] = '8';
+            EXPECT_FALSE(SameText(other, std::string_view(remembered.data(), size))) << size << " at " << at;
+        }
+    }
+}
+
+TEST(SameTextTest, ComparesWithAnotherTextOfItsOwn) {
+    const std::string ranks[] = {"", "1", "12", "999", "9999"};
+    for (const auto& a : ranks)
+        for (const auto& b : ranks)
+            EXPECT_EQ(SameText(a, b), a == b) << a << " " << b;
+}
+
+} // namespace
+} // namespace mk

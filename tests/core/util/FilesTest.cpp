@@ -1,0 +1,214 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <array>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "common/TestWorld.h"
+#include "core/platform/Paths.h"
+#include "core/util/Files.h"
+
+namespace mk {
+namespace {
+
+class FilesTest : public test::WorldTest {
+  protected:
+    std::string folder() const { return home->path().toStdString() + "/"; }
+    static unsigned mode(const std::string& path) {
+        struct stat info {};
+        return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0xFFFFu;
+    }
+    static std::string raw(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly))
+            return "<missing>";
+        return file.readAll().toStdString();
+    }
+};
+
+TEST_F(FilesTest, WrittenTextReadsBackWithItsLineEnd) {
+    const std::string path = folder() + "a.txt";
+    ASSERT_TRUE(WriteTextFile(path, "abc", false));
+    std::string text = "stale";
+    ASSERT_TRUE(ReadTextFile(path, text));
+    EXPECT_EQ(text, "abc\r\n");
+}
+
+TEST_F(FilesTest, ReplaceWritesAWholeNewFileAndAppendAddsToItsEnd) {
+    const std::string path = folder() + "a.txt";
+    ASSERT_TRUE(WriteTextFile(path, "a longer first text", false));
+    ASSERT_TRUE(WriteTextFile(path, "new", false));
+    EXPECT_EQ(raw(path), "new\r\n");
+    ASSERT_TRUE(WriteTextFile(path, "more", true));
+    EXPECT_EQ(raw(path), "new\r\nmore\r\n");
+}
+
+TEST_F(FilesTest, AppendCreatesAMissingFile) {
+    const std::string path = folder() + "new.txt";
+    ASSERT_TRUE(WriteTextFile(path, "x", true));
+    EXPECT_EQ(raw(path), "x\r\n");
+}
+
+TEST_F(FilesTest, BytesOfTheCodePageAreWrittenAsTheyAre) {
+    std::string bytes;
+    for (int c = 0; c < 256; ++c)
+        bytes.push_back(static_cast<char>(c));
+    const std::string path = folder() + "bytes.txt";
+    ASSERT_TRUE(WriteTextFile(path, bytes, false));
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(path, text));
+    EXPECT_EQ(text, bytes + "\r\n");
+}
+
+TEST_F(FilesTest, MissingFoldersAreMadePrivateAndTheWriteRepeated) {
+    const std::string path = folder() + "one/two/three/f.ini";
+    ::umask(022);
+    ASSERT_TRUE(WriteTextFile(path, "x", false));
+    EXPECT_EQ(raw(path), "x\r\n");
+    for (const char* made : {"one", "one/two", "one/two/three"})
+        EXPECT_EQ(mode(folder() + made), 0700u) << made;
+}
+
+TEST_F(FilesTest, DataFilesAreReadableByTheirOwnerOnly) {
+    ::umask(022);
+    const std::string fresh = folder() + "fresh.ini";
+    ASSERT_TRUE(WriteTextFile(fresh, "secret", false));
+    EXPECT_EQ(mode(fresh), 0600u);
+
+    const std::string open = folder() + "open.ini";
+    QFile file(QString::fromStdString(open));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(open),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    ASSERT_TRUE(WriteTextFile(open, "secret", false));
+    EXPECT_EQ(mode(open), 0600u);
+    ASSERT_TRUE(WriteTextFile(folder() + "appended.ini", "secret", true));
+    EXPECT_EQ(mode(folder() + "appended.ini"), 0600u);
+}
+
+TEST_F(FilesTest, AFolderThatCannotBeMadeGivesFalseAfterOneRetry) {
+    // A file stands where a folder of the path should be: the folder cannot be made.
+    ASSERT_TRUE(WriteTextFile(folder() + "blocker", "x", false));
+    EXPECT_FALSE(WriteTextFile(folder() + "blocker/sub/f.ini", "x", false));
+    EXPECT_FALSE(WriteTextFile(folder() + "blocker/sub/f.ini", "x", true));
+    EXPECT_TRUE(test::Messages().shown.empty());
+}
+
+TEST_F(FilesTest, AWriteToTheFloppyWithoutADiskShowsTheMessageAndMakesNoFolder) {
+    const std::string floppy = FloppyFolder();
+    ASSERT_EQ(floppy, folder() + "Floppy/");
+    for (bool append : {false, true}) {
+        test::Messages().clear();
+        EXPECT_FALSE(WriteTextFile(floppy + "SharedKelvaroStats.txt", "x", append));
+        ASSERT_EQ(test::Messages().shown.size(), 1u);
+        EXPECT_EQ(test::Messages().last().text, "You don't have a disk in the disk drive!!");
+        EXPECT_EQ(test::Messages().last().title, "Error");
+        EXPECT_EQ(test::Messages().last().icon, MsgIcon::Critical);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(floppy)));
+    }
+    // A subfolder on the missing disk is not made either.
+    MakeFolderPath(floppy + "sub/f.txt");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(floppy)));
+}
+
+TEST_F(FilesTest, AWriteToTheFloppyWithADiskWritesTheFile) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(FloppyFolder())));
+    ASSERT_TRUE(WriteTextFile(FloppyFolder() + "SharedKelvaroStats.txt", "x", false));
+    EXPECT_EQ(raw(FloppyFolder() + "SharedKelvaroStats.txt"), "x\r\n");
+    EXPECT_TRUE(test::Messages().shown.empty());
+}
+
+TEST_F(FilesTest, ReadingSomethingThatIsNoFileFailsSilentlyWithAnEmptyText) {
+    const std::string missing = folder() + "missing.ini";
+    for (const std::string& path : {missing, folder(), std::string()}) {
+        std::string text = "stale";
+        EXPECT_FALSE(ReadTextFile(path, text)) << path;
+        EXPECT_EQ(text, "") << path;
+        EXPECT_FALSE(FileExists(path)) << path;
+    }
+    EXPECT_FALSE(DeleteFile(missing));
+    EXPECT_TRUE(test::Messages().shown.empty());
+}
+
+TEST_F(FilesTest, AnUnreadableFileExistsButCannotBeRead) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const std::string path = folder() + "locked.ini";
+    ASSERT_TRUE(WriteTextFile(path, "x", false));
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    std::string text;
+    EXPECT_FALSE(ReadTextFile(path, text));
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_TRUE(PathExists(path));
+}
+
+TEST_F(FilesTest, PathExistsForFilesFoldersAndDanglingLinksOnly) {
+    const std::string file = folder() + "f.ini";
+    ASSERT_TRUE(WriteTextFile(file, "", false));
+    ASSERT_TRUE(
+        QFile::link(QString::fromStdString(folder() + "gone"), QString::fromStdString(folder() + "link")));
+    EXPECT_TRUE(PathExists(file));
+    EXPECT_TRUE(PathExists(folder()));
+    EXPECT_TRUE(PathExists(folder() + "link"));
+    EXPECT_FALSE(PathExists(folder() + "gone"));
+}
+
+TEST_F(FilesTest, DeleteFileRemovesAFile) {
+    const std::string path = folder() + "f.ini";
+    ASSERT_TRUE(WriteTextFile(path, "x", false));
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_TRUE(DeleteFile(path));
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST(SplitPathTest, CutsAtTheLastSlashAndListsTheFolderPrefixesShortestFirst) {
+    struct Case {
+        std::string path, folder, fileName;
+        std::vector<std::string> prefixes;
+    } cases[] = {
+        {"/A/B/f.ini", "/A/B/", "f.ini", {"/", "/A/", "/A/B/"}},
+        {"/A/", "/A/", "", {"/", "/A/"}},
+        {"rel/f.ini", "rel/", "f.ini", {"rel/"}},
+        {"/f", "/", "f", {"/"}},
+    };
+    for (const auto& c : cases) {
+        std::array<std::string, 4> prefixes;
+        std::string folder, fileName;
+        ASSERT_TRUE(SplitPath(c.path, folder, prefixes, fileName)) << c.path;
+        EXPECT_EQ(folder, c.folder) << c.path;
+        EXPECT_EQ(fileName, c.fileName) << c.path;
+        for (std::size_t i = 0; i < prefixes.size(); ++i)
+            EXPECT_EQ(prefixes[i], i < c.prefixes.size() ? c.prefixes[i] : "") << c.path << " " << i;
+    }
+}
+
+TEST(SplitPathTest, ABareFileNameGivesFalseAndChangesNothing) {
+    std::array<std::string, 2> prefixes = {"p", "p"};
+    std::string folder = "f", fileName = "n";
+    EXPECT_FALSE(SplitPath("f.ini", folder, prefixes, fileName));
+    EXPECT_EQ(folder, "f");
+    EXPECT_EQ(fileName, "n");
+    EXPECT_EQ(prefixes[0], "p");
+}
+
+TEST(SplitPathTest, PrefixesStopQuietlyWhenTheSlotsRunOut) {
+    std::array<std::string, 2> prefixes;
+    std::string folder, fileName;
+    ASSERT_TRUE(SplitPath("/a/b/c/d/f", folder, prefixes, fileName));
+    EXPECT_EQ(prefixes[0], "/");
+    EXPECT_EQ(prefixes[1], "/a/");
+    EXPECT_EQ(folder, "/a/b/c/d/");
+}
+
+TEST_F(FilesTest, MakeFolderPathMakesEveryLevelEvenDeeperThanTheOldLimit) {
+    std::string path = folder();
+    for (int level = 0; level < 30; ++level)
+        path += "d/";
+    EXPECT_TRUE(MakeFolderPath(path + "f.ini"));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path)).isDir());
+}
+
+} // namespace
+} // namespace mk

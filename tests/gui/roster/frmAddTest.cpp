@@ -1,0 +1,237 @@
+#include <vector>
+
+#include "gui/roster/RosterFixture.h"
+#include "gui/roster/frmAdd.h"
+
+namespace mk {
+namespace {
+
+using test::Messages;
+
+const std::string NameUsed = "That name has already been used. Please enter another one!";
+const std::string NoName = "Please enter a valid player name!";
+const std::string NoComputer = "Please enter a valid computer name!";
+const std::string ShortPassword = "Please enter a password that is greater than three characters!";
+const std::string NotTwice = "Please enter the same password twice for verification purposes!";
+const std::string PasswordTaken = "Invalid password. Password rejected!";
+const std::string InvalidKey = "You have entered an invalid character! The character range available to you "
+                               "is: \r\n0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
+const std::string AdministratorText =
+    "You will be designated as the administrator/owner of this application.\r\n"
+    "Therefore you can delete any player you want and delete any file you want!";
+
+class AddPlayerTest : public test::RosterTest {
+  protected:
+    // Ann administers a roster that also holds a retired and a transient player.
+    void addRoster() {
+        addPlayer("Ann", "annpass");
+        addPlayer("Ret", "retpass", "RETIRED");
+        addPlayer("Tra", "trapass", "TRANSIENT");
+        makeAdministrator("Ann", "annpass");
+    }
+    void fill(const QString& name, const QString& computer, const QString& password, const QString& again) {
+        paste("txtPlayer", name);
+        if (box("txtComputer")->isEnabled())
+            paste("txtComputer", computer);
+        type("txtPassword_1", password);
+        type("txtPassword_2", again);
+    }
+    void clickOK() {
+        Messages().clear();
+        click("cmdOK");
+    }
+};
+
+TEST_F(AddPlayerTest, RefusalsComeInTheirOrderWithTheirMessageAndFocus) {
+    struct Case {
+        const char* name;
+        QString player, computer, password, again;
+        std::string message;
+        QString focus;
+    };
+    const QString ok = "abcd"; // an acceptable password
+    const std::vector<Case> cases = {
+        {"a used name before everything else", "Ann", "", "ab", "", NameUsed, "txtPlayer"},
+        {"a used name with trailing blanks", "Ann  ", "PC", ok, ok, NameUsed, "txtPlayer"},
+        {"a retired player's name", "Ret", "PC", ok, ok, NameUsed, "txtPlayer"},
+        {"a transient player's name", "Tra", "PC", ok, ok, NameUsed, "txtPlayer"},
+        {"a blank name before the computer", "", "", "ab", "", NoName, "txtPlayer"},
+        {"a name of blanks", "   ", "PC", ok, ok, NoName, "txtPlayer"},
+        {"a semicolon in the name", "Bo;b", "", "ab", "", test::UnstorableText, "txtPlayer"},
+        {"a tab in the name", "Bo\tb", "PC", ok, ok, test::UnstorableText, "txtPlayer"},
+        {"a character outside the code page", QString::fromUtf8("Bo\u0142"), "PC", ok, ok,
+         test::UnstorableText, "txtPlayer"},
+        {"a blank computer before the password", "Bob", " ", "ab", "", NoComputer, "txtComputer"},
+        {"a line break in the computer", "Bob", "P\nC", ok, ok, test::UnstorableText, "txtComputer"},
+        {"three characters before a mismatch", "Bob", "PC", "abc", "xyz", ShortPassword, "txtPassword_1"},
+        {"a semicolon in the password", "Bob", "PC", "ab;cd", "ab;cd", test::UnstorableText, "txtPassword_1"},
+        {"a password typed differently", "Bob", "PC", "abcd", "abcD", NotTwice, "txtPassword_1"},
+        {"the administrator's password", "Bob", "PC", "annpass", "annpass", PasswordTaken, "txtPassword_1"},
+        {"a retired player's password", "Bob", "PC", "retpass", "retpass", PasswordTaken, "txtPassword_1"},
+        {"a transient player's password", "Bob", "PC", "trapass", "trapass", PasswordTaken, "txtPassword_1"},
+    };
+    addRoster();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open<frmAdd>();
+        fill(c.player, c.computer, c.password, c.again);
+        clickOK();
+        expectRefusal(c.message, c.focus);
+        const bool passwordRefused = c.focus == "txtPassword_1";
+        EXPECT_EQ(box("txtPassword_2")->text(), passwordRefused ? QString() : c.again);
+        EXPECT_EQ(box("txtPlayer")->text(), c.player);
+        EXPECT_EQ(box("txtPassword_1")->text(), c.password);
+        EXPECT_EQ(store().PlayerCount, 3);
+        EXPECT_TRUE(isOpen<frmAdd>());
+        reopen();
+    }
+}
+
+TEST_F(AddPlayerTest, TheFirstPlayerBecomesAdministratorAndNamesTheComputer) {
+    open<frmAdd>();
+    EXPECT_EQ(form->windowTitle(), " Add A Player");
+    EXPECT_EQ(labels(), QStringList({"New Player", "Computer", "Password", "Password Again", "Help"}));
+    EXPECT_EQ(caption("cmdOK"), "OK");
+    EXPECT_EQ(caption("cmdClear"), "Clear");
+    EXPECT_TRUE(box("txtComputer")->isEnabled());
+    fill("Zed", "Den-PC", "zzzz", "zzzz");
+    clickOK();
+    expectMessage(AdministratorText, "Administrator", MsgIcon::Information);
+    EXPECT_EQ(store().Vitals[VitalsField::AdminName], "Zed");
+    EXPECT_EQ(store().Vitals[VitalsField::AdminPass], "zzzz");
+    EXPECT_EQ(store().Vitals[VitalsField::HostName], "Den-PC");
+    ASSERT_EQ(store().PlayerCount, 1);
+    const std::vector<std::string> expected = {"Zed",    "4242",    "Den-PC", "ACTIVE", "12/12/2026",
+                                               "Newbie", "Unknown", "zzzz",   "0"};
+    EXPECT_EQ(std::vector<std::string>(player(1).fields.begin(), player(1).fields.end()), expected);
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_FALSE(isOpen<frmAdd>());
+
+    // The next player is welcomed instead, and the computer's name is fixed for him.
+    open<frmAdd>();
+    EXPECT_EQ(box("txtComputer")->text(), "Den-PC");
+    EXPECT_FALSE(box("txtComputer")->isEnabled());
+    fill("zed", "", "yyyy", "yyyy"); // a name taken in another letter case is free
+    clickOK();
+    expectMessage(
+        "You have been added to the roster. It is important to remember your password. \r\n"
+        "The password is used therefore no other player can play under your name, unless you give "
+        "them your password!\r\nIn addition no other player can delete you besides yourself and Zed.",
+        "New Player Added, GO PLAY!", MsgIcon::Information);
+    ASSERT_EQ(store().PlayerCount, 2);
+    EXPECT_EQ(player(2)[PlayerField::Name], "zed");
+    EXPECT_EQ(player(2)[PlayerField::HostName], "Den-PC");
+    EXPECT_EQ(store().Vitals[VitalsField::AdminName], "Zed");
+    EXPECT_EQ(store().Vitals[VitalsField::AdminPass], "zzzz");
+}
+
+TEST_F(AddPlayerTest, ARosterWithoutAdministratorMakesTheNextPlayerItsAdministrator) {
+    addPlayer("Ann", "annpass");
+    addPlayer("Ret", "retpass", "RETIRED");
+    open<frmAdd>();
+    fill("Bob", "Attic", "bobpass", "bobpass");
+    clickOK();
+    expectMessage(AdministratorText, "Administrator", MsgIcon::Information);
+    EXPECT_EQ(store().Vitals[VitalsField::AdminName], "Bob");
+    EXPECT_EQ(store().Vitals[VitalsField::AdminPass], "bobpass");
+    EXPECT_EQ(store().Vitals[VitalsField::HostName], "Attic");
+    ASSERT_EQ(store().PlayerCount, 3);
+    EXPECT_EQ(player(3)[PlayerField::HostName], "Attic");
+}
+
+TEST_F(AddPlayerTest, LaterPlayersTakeTheInstallationsNameNotTheTypedOne) {
+    addPlayer("Ann", "annpass");
+    makeAdministrator("Ann", "annpass"); // an installation whose computer was never named
+    open<frmAdd>();
+    fill("Bob", "Typed", "bobpass", "bobpass");
+    clickOK();
+    ASSERT_EQ(store().PlayerCount, 2);
+    EXPECT_EQ(player(2)[PlayerField::HostName], "");
+    EXPECT_EQ(store().Vitals[VitalsField::HostName], "");
+}
+
+TEST_F(AddPlayerTest, AFullRosterRefusesANewPlayer) {
+    for (int i = 1; i <= 998; ++i)
+        addPlayer("P" + std::to_string(i), "pass" + std::to_string(i));
+    makeAdministrator("P1", "pass1");
+    open<frmAdd>();
+    fill("Last", "PC", "lastpass", "lastpass");
+    clickOK();
+    ASSERT_EQ(store().PlayerCount, 999); // the 999th still fits
+    EXPECT_EQ(player(999)[PlayerField::Name], "Last");
+
+    open<frmAdd>();
+    fill("More", "", "morepass", "morepass");
+    clickOK();
+    expectMessage("The roster is full: it holds 999 players, as many as it can keep. No more players can be "
+                  "added!",
+                  "Error!", MsgIcon::Critical);
+    EXPECT_EQ(store().PlayerCount, 999);
+    EXPECT_TRUE(isOpen<frmAdd>());
+}
+
+TEST_F(AddPlayerTest, NameAndComputerBoxesTakeOnlyTheirCharacters) {
+    open<frmAdd>();
+    for (const QString name : {"txtPlayer", "txtComputer"}) {
+        SCOPED_TRACE(name.toStdString());
+        Messages().clear();
+        type(name, "aZ9_-");
+        EXPECT_EQ(box(name)->text(), "aZ9_-");
+        EXPECT_TRUE(Messages().shown.empty());
+        QTest::keyClick(box(name), Qt::Key_Backspace);
+        EXPECT_EQ(box(name)->text(), "aZ9_");
+        for (const char* refused : {" ", ";", ".", "\xC3\xA9"}) {
+            Messages().clear();
+            QTest::sendKeyEvent(QTest::Click, box(name), Qt::Key_unknown, QString::fromUtf8(refused), {});
+            EXPECT_EQ(box(name)->text(), "aZ9_") << refused;
+            EXPECT_EQ(Messages().beeps, 2) << refused;
+            expectMessage(InvalidKey, "Error!", MsgIcon::Critical);
+        }
+    }
+    // The password boxes take every key.
+    Messages().clear();
+    type("txtPassword_1", "a b;.");
+    EXPECT_EQ(box("txtPassword_1")->text(), "a b;.");
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(Messages().beeps, 0);
+}
+
+TEST_F(AddPlayerTest, BoxesHoldTheirMostCharacters) {
+    open<frmAdd>();
+    type("txtPlayer", "abcdefghij");
+    type("txtComputer", "abcdefghijkl");
+    type("txtPassword_1", "abcdefghij");
+    type("txtPassword_2", "abcdefghij");
+    EXPECT_EQ(box("txtPlayer")->text(), "abcdefgh");
+    EXPECT_EQ(box("txtComputer")->text(), "abcdefghij");
+    EXPECT_EQ(box("txtPassword_1")->text(), "abcdefgh");
+    EXPECT_EQ(box("txtPassword_2")->text(), "abcdefgh");
+    EXPECT_TRUE(showsStars("txtPassword_1"));
+    EXPECT_TRUE(showsStars("txtPassword_2"));
+}
+
+TEST_F(AddPlayerTest, ClearEmptiesNameAndPasswordsButKeepsTheComputer) {
+    open<frmAdd>();
+    fill("Bob", "PC", "abcd", "abcd");
+    box("txtPassword_2")->setFocus();
+    click("cmdClear");
+    EXPECT_EQ(box("txtPlayer")->text(), "");
+    EXPECT_EQ(box("txtComputer")->text(), "PC");
+    EXPECT_EQ(box("txtPassword_1")->text(), "");
+    EXPECT_EQ(box("txtPassword_2")->text(), "");
+    EXPECT_EQ(form->focusWidget()->objectName(), "txtPlayer");
+}
+
+TEST_F(AddPlayerTest, ClosingReturnsToTheMenuAndAddsNobody) {
+    world->CurrentForm = "frmCommonText-frmAdd";
+    open<frmAdd>();
+    fill("Bob", "PC", "abcd", "abcd");
+    form->close();
+    EXPECT_FALSE(isOpen<frmAdd>());
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_EQ(store().PlayerCount, 0);
+    EXPECT_EQ(store().Vitals[VitalsField::AdminName], "");
+}
+
+} // namespace
+} // namespace mk
