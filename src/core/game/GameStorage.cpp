@@ -20,12 +20,15 @@ bool GameFits(const RecordStore& store, const std::string& gameType, int seats) 
     return RecordsOfGame(gameType, seats) <= GameRecordsLeft(store);
 }
 
+std::string NoRoomMessage(const RecordStore& store) {
+    return "You only have room to play " + IntText(GameRecordsLeft(store)) +
+           " more game(s) unless you retire someone!";
+}
+
 bool CheckRoomForGame(const RecordStore& store, const std::string& gameType, int seats) {
     if (GameFits(store, gameType, seats))
         return true;
-    MsgBox("You only have room to play " + IntText(GameRecordsLeft(store)) +
-               " more game(s) unless you retire someone!",
-           "End of Memory Near", MsgIcon::Exclamation);
+    MsgBox(NoRoomMessage(store), NoRoomTitle, MsgIcon::Exclamation);
     return false;
 }
 

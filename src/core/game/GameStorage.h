@@ -18,8 +18,12 @@ int RecordsOfGame(const std::string& gameType, int seats);
 // Whether the game still fits in the table.
 bool GameFits(const RecordStore& store, const std::string& gameType, int seats);
 
-// The same test for a game about to start: when it does not fit, tells the player how many game
-// records are left ("End of Memory Near") and returns false.
+// The warning of a game that does not fit: how many game records are left.
+std::string NoRoomMessage(const RecordStore& store);
+inline const std::string NoRoomTitle = "End of Memory Near";
+
+// The same test for a game about to start: when it does not fit, shows that warning (exclamation
+// icon) and returns false.
 bool CheckRoomForGame(const RecordStore& store, const std::string& gameType, int seats);
 
 } // namespace mk

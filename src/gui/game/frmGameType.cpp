@@ -3,13 +3,11 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "core/game/GameStorage.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/util/Numbers.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/roster/RosterControls.h"
@@ -18,8 +16,6 @@
 
 namespace mk {
 namespace {
-
-const std::string ChoosePlayer = "<Choose player>";
 
 struct TypeRow {
     std::string caption;
@@ -173,101 +169,39 @@ void frmGameType::ConnectHandlers() {
 void frmGameType::Form_Load() {
     if (world_.CurrentForm != ScreenKey::GameType)
         return;
-    const RecordStore& store = world_.store;
+    const std::vector<std::string> choices = SeatChoices(world_.store);
     for (int k = 1; k <= 4; ++k) {
-        cboPlayer[k]->addItem(ToQt(ChoosePlayer), ToQt(ChoosePlayer));
-        for (int i = 1; i <= store.PlayerCount; ++i) {
-            const PlayerRecord& player = store.PlayerList[i];
-            if (player[PlayerField::Status] == PlayerStatus::Active)
-                cboPlayer[k]->addItem(ToQt(player[PlayerField::Name]), ToQt(player[PlayerField::Name]));
-        }
+        for (const std::string& choice : choices)
+            cboPlayer[k]->addItem(ToQt(choice), ToQt(choice));
         cboPlayer[k]->setCurrentIndex(-1);
     }
     world_.CurrentForm = ScreenKey::Main; // closing the window from now on returns to the main menu
-    if (IsBlank(world_.GameType) && IsBlank(store.Memory[MemoryField::LastGameType])) {
-        world_.GameType = GameKind::SelfChallenge;
-        world_.NumberOfPlayers = "1";
-    } else {
-        if (IsBlank(world_.GameType)) {
-            world_.GameType = store.Memory[MemoryField::LastGameType];
-            world_.NumberOfPlayers = store.Memory[MemoryField::LastNumberOfPlayers];
-        }
+    std::optional<std::string> rememberedNumber;
+    if (PresetGame(world_)) {
         PresetTypeAndNumber();
-        PresetSeats();
+        rememberedNumber = world_.NumberOfPlayers;
     }
-    PresetBlankSeats();
+    const SeatPreset preset = PresetSeats(world_.store, rememberedNumber);
+    for (int k = 1; k <= 4; ++k)
+        SetSeat(k, preset.players[static_cast<std::size_t>(k)]);
+    if (preset.passwordFirst)
+        txtPassword[1]->setFocus();
 }
 
 void frmGameType::PresetTypeAndNumber() {
-    // Selecting a button rewrites both, so the wanted values are copied first.
-    const std::string t = world_.GameType;
-    const std::string n = world_.NumberOfPlayers;
-    auto selectCount = [&n](const std::array<OptionButton*, 5>& buttons, int lowest) {
-        for (int i = lowest; i <= 4; ++i)
-            if (n == IntText(i))
-                buttons[i]->setChecked(true);
-    };
-    if (IsShadowType(t)) {
-        optGame[4]->setChecked(true);
-        (t == GameKind::ShadowCreate ? optCreate
-         : t == GameKind::ShadowPlay ? optPlay
-                                     : optComplete)
-            ->setChecked(true);
-    } else if (t == GameKind::Competition) {
-        optGame[3]->setChecked(true);
-        selectCount(optCom, 2);
-    } else if (t == GameKind::SelfChallenge) {
-        optGame[2]->setChecked(true);
-        selectCount(optSel, 1);
-    } else if (t == GameKind::Practice) {
-        optGame[1]->setChecked(true);
-        selectCount(optPra, 1);
-    } else {
+    // Selecting a button rewrites GameType and NumberOfPlayers, so every button is known before any
+    // is set.
+    const SetupButtons buttons = ButtonsForGame(world_.GameType, world_.NumberOfPlayers);
+    if (buttons.row == 0) {
         // A type this screen does not know: the game in hand follows the choice the screen shows.
         UpdateGameTypeControls();
+        return;
     }
-}
-
-void frmGameType::PresetSeats() {
-    const RecordStore& store = world_.store;
-    const std::string n = world_.NumberOfPlayers;
-    const int g = store.GameCount; // the last game's seats are the last records, in seat order
-    for (int top = 4; top >= 1; --top) {
-        const std::string& remembered =
-            store.Memory[MemoryField::LastSeat1 + static_cast<std::size_t>(top) - 1];
-        for (int seat = top; seat >= 1; --seat) {
-            if (!IsBlank(remembered)) {
-                Preset(seat, store.Memory[MemoryField::LastSeat1 + static_cast<std::size_t>(seat) - 1]);
-            } else if (n == IntText(top)) {
-                const int record = g - (top - seat);
-                if (record >= 1)
-                    Preset(seat, store.GameRecords[record][GameField::Player]);
-            }
-        }
-    }
-}
-
-void frmGameType::PresetBlankSeats() {
-    const RecordStore& store = world_.store;
-    std::string filler = ChoosePlayer;
-    // A lone player needs no choosing: his name fills the seats and his password is asked first.
-    if (store.PlayerCount <= 1 && cboPlayer[1]->count() > 1 &&
-        FromQt(cboPlayer[1]->itemData(1).toString()) == store.PlayerList[1][PlayerField::Name]) {
-        filler = store.PlayerList[1][PlayerField::Name];
-        txtPassword[1]->setFocus();
-    }
-    for (int k = 1; k <= 4; ++k)
-        if (IsBlank(SeatText(k)))
-            Preset(k, filler);
-}
-
-void frmGameType::Preset(int seat, const std::string& text) {
-    try {
-        SetSeat(seat, text);
-    } catch (const RunTimeError&) {
-        for (int k = 1; k <= 4; ++k)
-            SetSeat(k, ChoosePlayer);
-    }
+    optGame[buttons.row]->setChecked(true);
+    if (buttons.row == SetupRow::Shadow)
+        ShadowSteps()[buttons.step]->setChecked(true);
+    else if (buttons.count != 0)
+        CountButtons(buttons.row)[buttons.count]->setChecked(true);
 }
 
 void frmGameType::Form_Unload(bool&) {
@@ -319,40 +253,7 @@ void frmGameType::lblGame_Click(int index) {
 
 void frmGameType::UpdateGameTypeControls() {
     try {
-        int type = 0;
-        for (int i = 4; i >= 1; --i)
-            if (optGame[i]->isChecked())
-                type = i;
-        if (type == 0)
-            return;
-        auto selected = [](const std::array<OptionButton*, 5>& buttons) {
-            for (int i = 1; i <= 4; ++i)
-                if (buttons[i] && buttons[i]->isChecked())
-                    return i;
-            return 0;
-        };
-        int n = 1;
-        switch (type) {
-        case 1:
-            world_.GameType = GameKind::Practice;
-            n = selected(optPra);
-            break;
-        case 2:
-            world_.GameType = GameKind::SelfChallenge;
-            n = selected(optSel);
-            break;
-        case 3:
-            world_.GameType = GameKind::Competition;
-            n = selected(optCom);
-            break;
-        default:
-            if (optCreate->isChecked())
-                world_.GameType = GameKind::ShadowCreate;
-            else if (optPlay->isChecked())
-                world_.GameType = GameKind::ShadowPlay;
-            else if (optComplete->isChecked())
-                world_.GameType = GameKind::ShadowPlayComplete;
-        }
+        const int n = ChooseGame(world_, SelectedButtons());
         if (n == 0)
             return;
         for (int k = 1; k <= 4; ++k) {
@@ -361,27 +262,40 @@ void frmGameType::UpdateGameTypeControls() {
             txtPassword[k]->setEnabled(inPlay);
             SetBackColor(txtPassword[k], inPlay ? VbWhite : ButtonFace);
         }
-        // Seats dropped from a larger game forget their passwords; a single seat leaves them be.
-        if (n == 2 || n == 3)
-            for (int k = n + 1; k <= 4; ++k)
+        for (int k = 1; k <= 4; ++k)
+            if (PasswordForgotten(n, k))
                 txtPassword[k]->clear();
         for (int k = 2; k <= n; ++k)
             cboPlayer_Click(k);
-        world_.NumberOfPlayers = IntText(n);
     } catch (const RunTimeError&) {
         ShutdownAfterError();
     }
 }
 
+SetupButtons frmGameType::SelectedButtons() const {
+    auto first = [](const auto& buttons) {
+        for (int i = 1; i < static_cast<int>(buttons.size()); ++i)
+            if (buttons[i] && buttons[i]->isChecked())
+                return i;
+        return 0;
+    };
+    SetupButtons buttons;
+    buttons.row = first(optGame);
+    if (buttons.row >= SetupRow::Practice && buttons.row <= SetupRow::Competition)
+        buttons.count = first(CountButtons(buttons.row));
+    buttons.step = first(ShadowSteps());
+    return buttons;
+}
+
+const std::array<OptionButton*, 5>& frmGameType::CountButtons(int row) const {
+    return row == SetupRow::Practice ? optPra : row == SetupRow::SelfChallenge ? optSel : optCom;
+}
+
 // ---- Password carry-over -------------------------------------------------------------------------
 
 void frmGameType::cboPlayer_Click(int index) {
-    for (int i = 1; i <= 4; ++i) {
-        if (i != index && !PasswordBlank(i) && SeatText(i) == SeatText(index) && SeatInPlay(i)) {
-            txtPassword[index]->setText(txtPassword[i]->text());
-            return;
-        }
-    }
+    if (const int giver = PasswordGiver(Seats(), index))
+        txtPassword[index]->setText(txtPassword[giver]->text());
 }
 
 bool frmGameType::eventFilter(QObject* watched, QEvent* event) {
@@ -404,9 +318,8 @@ void frmGameType::txtPassword_Change(int index) {
             return;
         // Cleared before copying, so the copies made here pass nothing on themselves.
         PasswordTyped = false;
-        for (int i = 1; i <= 4; ++i)
-            if (i != index && SeatText(i) == SeatText(index) && SeatInPlay(i))
-                txtPassword[i]->setText(txtPassword[index]->text());
+        for (int i : PasswordTakers(Seats(), index))
+            txtPassword[i]->setText(txtPassword[index]->text());
     } catch (const RunTimeError&) {
         ShutdownAfterError();
     }
@@ -416,93 +329,31 @@ void frmGameType::txtPassword_Change(int index) {
 
 void frmGameType::cmdOK_Click() {
     try {
-        for (int k = 1; k <= 4; ++k) {
-            const std::string seat = SeatText(k);
-            if (cboPlayer[k]->isEnabled() && (seat == ChoosePlayer || seat.empty()))
-                return;
+        const SetupStart start = LetsPlay(world_, Seats());
+        if (start.refusal) {
+            Refuse(*start.refusal);
+            return;
         }
-        if (RefusedPassword())
-            return;
-        int seats = 0;
-        for (int k = 1; k <= 4; ++k)
-            if (cboPlayer[k]->isEnabled())
-                ++seats;
-        if (world_.GameType == GameKind::SelfChallenge && RefusedSelfChallenge(seats))
-            return;
-        if (world_.GameType == GameKind::Competition && RefusedCompetition(seats))
-            return;
-        if (!CheckRoomForGame(world_.store, world_.GameType, static_cast<int>(Val(world_.NumberOfPlayers))))
-            return;
-        for (int k = 1; k <= 4; ++k)
-            if (SeatInPlay(k))
-                world_.GamePlayers[k - 1] = {SeatText(k), world_.store.Vitals[VitalsField::HostNumber]};
-        HandOver();
+        if (start.next == SetupNext::Gameboard) {
+            world_.CurrentForm = ScreenKey::Gameboard;
+            screens_.show<frmGameboard>();
+            Unload();
+        }
+        // The shadow screens are not part of the program yet: the setup stays open for another choice.
     } catch (const RunTimeError&) {
         ShutdownAfterError();
     }
 }
 
-bool frmGameType::RefusedPassword() {
-    const RecordStore& store = world_.store;
-    for (int i = 1; i <= store.PlayerCount; ++i) {
-        const PlayerRecord& player = store.PlayerList[i];
-        for (int k = 1; k <= 4; ++k) {
-            if (SeatText(k) != player[PlayerField::Name] || !SeatInPlay(k))
-                continue;
-            // A typed character outside the code page can match no stored password.
-            if (FromQt(txtPassword[k]->text()) == player[PlayerField::Password])
-                continue;
-            MsgBox("You have entered an invalid password!", "Error!", MsgIcon::Critical);
-            txtPassword[k]->setFocus();
-            txtPassword[k]->selectAll();
-            return true;
-        }
+void frmGameType::Refuse(const SetupRefusal& refusal) {
+    if (!refusal.text.empty())
+        MsgBox(refusal.text, refusal.title, refusal.icon);
+    if (refusal.control == SetupControl::Password) {
+        txtPassword[refusal.seat]->setFocus();
+        txtPassword[refusal.seat]->selectAll();
+    } else if (refusal.control == SetupControl::PlayerList) {
+        cboPlayer[refusal.seat]->setFocus();
     }
-    return false;
-}
-
-bool frmGameType::RefusedSelfChallenge(int seats) {
-    for (int k = 2; k <= seats; ++k) {
-        if (SeatText(k) != SeatText(1)) {
-            MsgBox("For Self-Challenge you can only play against yourself!", "Error!", MsgIcon::Critical);
-            cboPlayer[k]->setFocus();
-            return true;
-        }
-    }
-    return false;
-}
-
-bool frmGameType::RefusedCompetition(int seats) {
-    for (int a = 1; a <= seats; ++a) {
-        for (int b = 1; b <= seats; ++b) {
-            if (b != a && SeatText(a) == SeatText(b)) {
-                MsgBox("For Competition " + SeatText(a) +
-                           " cannot play against oneself. A player can only play against other opponents.",
-                       "Error!", MsgIcon::Critical);
-                cboPlayer[b]->setFocus();
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void frmGameType::HandOver() {
-    const std::string& type = world_.GameType;
-    if (type == GameKind::ShadowCreate || type == GameKind::ShadowPlay) {
-        if (world_.store.GameCount <= 2) {
-            MsgBox(std::string("At least three games have to be recorded before you can ") +
-                       (type == GameKind::ShadowCreate ? "create" : "play") + " a Shadow Opponent!",
-                   "Not Enough Games!", MsgIcon::Critical);
-            return;
-        }
-    }
-    if (type == GameKind::Practice || type == GameKind::SelfChallenge || type == GameKind::Competition) {
-        world_.CurrentForm = ScreenKey::Gameboard;
-        screens_.show<frmGameboard>();
-        Unload();
-    }
-    // The shadow screens are not part of the program yet: the setup stays open for another choice.
 }
 
 void frmGameType::ShutdownAfterError() {
@@ -525,8 +376,11 @@ void frmGameType::SetSeat(int seat, const std::string& text) {
     cboPlayer[seat]->setCurrentIndex(index);
 }
 
-bool frmGameType::PasswordBlank(int seat) const {
-    return IsBlank(FromQt(txtPassword[seat]->text()).value_or("?"));
+SetupSeats frmGameType::Seats() const {
+    SetupSeats seats;
+    for (int k = 1; k <= 4; ++k)
+        seats[static_cast<std::size_t>(k)] = {SeatText(k), FromQt(txtPassword[k]->text()), SeatInPlay(k)};
+    return seats;
 }
 
 } // namespace mk

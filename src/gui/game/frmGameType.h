@@ -1,7 +1,6 @@
 #pragma once
-// The game setup: game type, number of players, seats and passwords. "Let's Play!" checks the seats
-// against the roster, the rules of the type and the room left for game records, writes GameType,
-// NumberOfPlayers and GamePlayers, and hands over to the gameboard.
+// The game setup: game type, number of players, seats and passwords. The screen shows and forwards;
+// the rules of the buttons, the seats and "Let's Play!" are in core/game/Setup*.h.
 
 #include <QComboBox>
 #include <QFrame>
@@ -12,6 +11,9 @@
 #include <array>
 #include <string>
 
+#include "core/game/SetupChoice.h"
+#include "core/game/SetupRules.h"
+#include "core/game/SetupSeats.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/Form.h"
 #include "gui/widgets/OptionButton.h"
@@ -39,8 +41,6 @@ class frmGameType : public Form {
     void ConnectHandlers();
 
     void PresetTypeAndNumber();
-    void PresetSeats();
-    void PresetBlankSeats();
 
     void cmdOK_Click();
     void optGame_Click(int index);
@@ -54,19 +54,21 @@ class frmGameType : public Form {
     void UpdateGameTypeControls();
     void ShutdownAfterError();
 
-    bool RefusedPassword();
-    bool RefusedSelfChallenge(int seats);
-    bool RefusedCompetition(int seats);
-    void HandOver();
+    // Shows a refusal of "Let's Play!" and puts the focus in the control at fault.
+    void Refuse(const SetupRefusal& refusal);
 
     // The player shown in a seat ("" while none is chosen), and setting it from code: a text that is
     // not in the list is a run-time error.
     std::string SeatText(int seat) const;
     void SetSeat(int seat, const std::string& text);
     bool SeatInPlay(int seat) const { return txtPassword[seat]->isEnabled(); }
-    bool PasswordBlank(int seat) const;
-    // Runs one preset of the load: a preset that fails puts every seat back to "<Choose player>".
-    void Preset(int seat, const std::string& text);
+    // The seats and the buttons as the rules read them.
+    SetupSeats Seats() const;
+    SetupButtons SelectedButtons() const;
+    // The count buttons of a type row (Practice, Self-Challenge, Competition), by their numbers.
+    const std::array<OptionButton*, 5>& CountButtons(int row) const;
+    // The shadow row's steps, by their numbers.
+    std::array<OptionButton*, 4> ShadowSteps() const { return {nullptr, optCreate, optPlay, optComplete}; }
 
     World& world_;
     Screens& screens_;

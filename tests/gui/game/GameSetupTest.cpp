@@ -7,6 +7,7 @@
 
 #include "common/TestWorld.h"
 #include "core/game/GameStorage.h"
+#include "core/game/SetupFixture.h"
 #include "core/platform/CodePage.h"
 #include "core/records/Init.h"
 #include "gui/app/frmMain.h"
@@ -33,22 +34,10 @@ class GameSetupTest : public test::WorldTest {
 
     void addPlayer(const std::string& name, const std::string& password,
                    const std::string& status = "ACTIVE") {
-        auto& store = world->store;
-        auto& player = store.PlayerList[++store.PlayerCount];
-        player[PlayerField::Name] = name;
-        player[PlayerField::Password] = password;
-        player[PlayerField::Status] = status;
+        test::AddPlayer(world->store, name, password, status);
     }
-    void addRoster() {
-        addPlayer("Ann", "pw1");
-        addPlayer("Bob", "Secret");
-        addPlayer("Dee", "old", "RETIRED");
-        addPlayer("Cid", "c");
-    }
-    void addGames(const std::vector<std::string>& players) {
-        for (const auto& name : players)
-            world->store.GameRecords[++world->store.GameCount][GameField::Player] = name;
-    }
+    void addRoster() { test::AddSetupRoster(world->store); }
+    void addGames(const std::vector<std::string>& players) { test::AddGames(world->store, players); }
     void remember(const std::string& type, const std::string& number, const std::vector<std::string>& seats) {
         auto& memory = world->store.Memory;
         memory[MemoryField::LastGameType] = type;
