@@ -1,5 +1,9 @@
-// The statistics engine at full tables: 9999 game records, 9999 statistics records, 999 players.
+// The statistics engine at full tables: 9999 game records, 9999 statistics records, 999 players. The
+// literal references that the tests check the engine against run on the same tables as baselines.
 
+#include <algorithm>
+#include <chrono>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -9,9 +13,11 @@
 #include "core/records/GameRecordServices.h"
 #include "core/records/Init.h"
 #include "core/records/World.h"
-#include "core/stats/RankingCategories.h"
+#include "core/stats/PlayerRanking.h"
 #include "core/stats/StatisticsEngine.h"
 #include "core/util/Numbers.h"
+#include "reference/LiteralGameRecords.h"
+#include "reference/LiteralRanking.h"
 
 namespace mk {
 namespace {
@@ -136,27 +142,83 @@ void BM_JustRankOfANewTable(benchmark::State& state) {
     auto world = FullWorld(8);
     for (auto _ : state) {
         state.PauseTiming();
-        world->store.RankingState.reset();
+        world->RankingState = {};
         state.ResumeTiming();
         UpdateStatistics(*world, "JUST-RANK");
     }
 }
 BENCHMARK(BM_JustRankOfANewTable)->Unit(benchmark::kMillisecond);
 
-// The same with no rank in any rank field, so that every rank is written.
-void BM_JustRankOfANewTableWithoutRanks(benchmark::State& state) {
+// A table as the literal ranking finds it each time: nothing kept from a ranking before and no rank
+// in any rank field, so that every rank is written.
+void MakeNew(World& world) {
+    world.RankingState = {};
+    for (int i = 1; i <= StatsCapacity; ++i)
+        for (const std::size_t field : RankFields)
+            world.store.StatsRecords[i][field] = "-";
+}
+
+// The engine's ranking of a new full table: the same work as the literal ranking's below.
+void BM_RankingOfAFullTable_Engine(benchmark::State& state) {
     auto world = FullWorld(8);
     for (auto _ : state) {
         state.PauseTiming();
-        world->store.RankingState.reset();
-        for (int i = 1; i <= StatsCapacity; ++i)
-            for (const std::size_t field : RankFields)
-                world->store.StatsRecords[i][field] = "-";
+        MakeNew(*world);
         state.ResumeTiming();
         UpdateStatistics(*world, "JUST-RANK");
     }
 }
-BENCHMARK(BM_JustRankOfANewTableWithoutRanks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingOfAFullTable_Engine)->Unit(benchmark::kMillisecond);
+
+using SteadyClock = std::chrono::steady_clock;
+
+template <class Work> double SecondsOf(Work work) {
+    const auto start = SteadyClock::now();
+    work();
+    return std::chrono::duration<double>(SteadyClock::now() - start).count();
+}
+
+// Times the literal reference once (a full table takes it a while) and the engine on the same table
+// (the best of three), and reports how many times faster the engine is, once both gave the same
+// table; prepare makes the table new for each run.
+template <class Prepare, class Literal, class Engine>
+void CompareWithLiteral(benchmark::State& state, World& literal, World& engine, Prepare prepare,
+                        Literal rankLiterally, Engine rankByEngine) {
+    double literalSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        prepare(literal);
+        state.ResumeTiming();
+        literalSeconds += SecondsOf([&] { rankLiterally(literal.store); });
+    }
+    double engineSeconds = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < 3; ++run) {
+        prepare(engine);
+        engineSeconds = std::min(engineSeconds, SecondsOf([&] { rankByEngine(engine); }));
+    }
+    const auto& a = literal.store;
+    const auto& b = engine.store;
+    for (int i = 1; i <= StatsCapacity; ++i)
+        if (a.StatsRecords[i].fields != b.StatsRecords[i].fields)
+            return state.SkipWithError("the engine's statistics records differ from the literal ones");
+    for (int i = 1; i <= GameCapacity; ++i)
+        if (a.GameRecords[i].fields != b.GameRecords[i].fields)
+            return state.SkipWithError("the engine's game records differ from the literal ones");
+    for (int p = 1; p <= PlayerCapacity; ++p)
+        if (a.PlayerList[p].fields != b.PlayerList[p].fields)
+            return state.SkipWithError("the engine's players differ from the literal ones");
+    state.counters["engine_speedup"] =
+        literalSeconds / static_cast<double>(state.iterations()) / engineSeconds;
+}
+
+// The ranking as its rule reads: one pass over every record for each rank handed out.
+void BM_RankingOfAFullTable_Literal(benchmark::State& state) {
+    auto literal = FullWorld(8);
+    auto engine = FullWorld(8);
+    CompareWithLiteral(state, *literal, *engine, MakeNew, reference::LiteralRankPlayers,
+                       [](World& world) { UpdateStatistics(world, "JUST-RANK"); });
+}
+BENCHMARK(BM_RankingOfAFullTable_Literal)->Unit(benchmark::kSecond)->Iterations(1);
 
 // What an exchange commit of 999 received games does: one fold and ranking per game.
 void BM_UpDownOthers999Folds(benchmark::State& state) {
@@ -180,6 +242,16 @@ void BM_RankGamesByTotal(benchmark::State& state) {
         RankGamesByTotal(*store);
 }
 BENCHMARK(BM_RankGamesByTotal)->Unit(benchmark::kMillisecond);
+
+// Game ranks as their rule reads: for each game, every game with a greater total counted.
+void BM_RankGamesByTotal_Literal(benchmark::State& state) {
+    auto literal = FullWorld(1);
+    auto engine = FullWorld(1);
+    CompareWithLiteral(
+        state, *literal, *engine, [](World&) {}, reference::LiteralRankGamesByTotal,
+        [](World& world) { RankGamesByTotal(world.store); });
+}
+BENCHMARK(BM_RankGamesByTotal_Literal)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_DeleteGameRecordsOfPlayerWithHalfTheGames(benchmark::State& state) {
     std::mt19937 random(2);

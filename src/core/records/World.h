@@ -4,10 +4,10 @@
 // the program (and one by each test), and every screen works on it in place.
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "core/records/RecordTypes.h"
+#include "core/util/ModuleCache.h"
 
 namespace mk {
 
@@ -67,10 +67,6 @@ struct RecordStore {
     // Players whose game records are to be deleted.
     std::array<std::string, RemovalCapacity + 1> RemovalNames; // entries 1..999; 0 unused
     int RemovalCount = 0;
-
-    // Made by the statistics engine at its first ranking of these tables, and checked against them at
-    // every ranking, so whatever changes the tables in between, each ranking follows them as they are.
-    std::shared_ptr<RankingMemo> RankingState;
 };
 
 struct World {
@@ -85,6 +81,11 @@ struct World {
     std::string OpponentEmail;
     std::string OwnEmail;
     int GameToFold = 0;
+
+    // Made by the statistics engine at its first ranking, and checked against the tables at every
+    // ranking, so whatever changes them in between (a fold, a load, a whole store put in place), each
+    // ranking follows them as they are. A copied world starts without it.
+    ModuleCache<RankingMemo> RankingState;
 };
 
 } // namespace mk

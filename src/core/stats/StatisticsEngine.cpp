@@ -11,7 +11,7 @@ void UpdateStatistics(World& world, const std::string& mode) {
         FoldCurrentGame(world);
     else if (mode == FoldMode::UpDownOthers && !FoldGameRecord(world))
         return; // an unfinished game changes no rank
-    RankPlayers(world.store);
+    RankPlayers(world);
 }
 
 } // namespace mk

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "LiteralGameRecords.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/GameRecordServices.h"
+#include "reference/LiteralGameRecords.h"
 
 namespace mk {
 namespace {
@@ -115,7 +115,7 @@ TEST(RankGamesByTotalTest, GivesTheSameRanksAsCountingGreaterTotalsGameByGame) {
         FillGames(*fast, std::vector<std::string>(totals.size(), "P"), totals);
         FillGames(*literal, std::vector<std::string>(totals.size(), "P"), totals);
         RankGamesByTotal(*fast);
-        test::LiteralRankGamesByTotal(*literal);
+        reference::LiteralRankGamesByTotal(*literal);
         ASSERT_EQ(Column(*fast, GameField::RankAtTime), Column(*literal, GameField::RankAtTime)) << round;
     }
 }
@@ -187,7 +187,7 @@ TEST(DeleteGameRecordsOfPlayersTest, LeavesTheSameRecordsAsRemovingThemOneByOne)
         SetRemovalList(*literal, removal);
 
         DeleteGameRecordsOfPlayers(*fast);
-        test::LiteralDeleteGameRecordsOfPlayers(*literal);
+        reference::LiteralDeleteGameRecordsOfPlayers(*literal);
 
         ASSERT_EQ(fast->GameCount, literal->GameCount) << round;
         for (int i = 1; i <= fast->GameCount; ++i)

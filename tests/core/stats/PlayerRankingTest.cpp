@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "LiteralRanking.h"
 #include "StatsWorld.h"
 #include "core/platform/RunTimeError.h"
 #include "core/stats/StatisticsEngine.h"
+#include "reference/LiteralRanking.h"
 
 namespace mk {
 namespace {
@@ -301,7 +301,7 @@ void CompareWithLiteral(World& engine, RecordStore& literal, int count) {
         literal.PlayerList[p] = engine.store.PlayerList[p];
     bool literalFailed = false;
     try {
-        LiteralRankPlayers(literal);
+        reference::LiteralRankPlayers(literal);
     } catch (const RunTimeError&) {
         literalFailed = true;
     }
@@ -372,6 +372,35 @@ TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChange) 
 // Above a thousand records the comparison with the table is shared out among threads.
 TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankAfterEachSmallChangeOnALargeTable) {
     CompareAfterEachSmallChange(1050, 1, 14, 10, 5);
+}
+
+// What the engine keeps between rankings belongs to a world, not to its store: a copied world ranks
+// its own tables as they are whatever the other world ranks meanwhile, and so does a world whose
+// store is replaced whole (as a load or an undo would replace it) or that is itself assigned anew.
+TEST(PlayerRankingTest, GivesExactlyTheRanksOfAPassPerRankInCopiedWorldsAndReplacedStores) {
+    constexpr int Count = 64;
+    auto original = NewWorld();
+    auto literal = std::make_unique<RecordStore>();
+    TableGenerator generator(15);
+    generator.Fill(original->store, Count, 70, 0);
+    CompareWithLiteral(*original, *literal, Count);
+    auto copy = std::make_unique<World>(*original);
+    for (int step = 0; step < 40; ++step) {
+        SCOPED_TRACE(step);
+        generator.Change(step % 3 ? copy->store : original->store, Count + 5);
+        CompareWithLiteral(*copy, *literal, Count);
+        CompareWithLiteral(*original, *literal, Count);
+        if (HasFatalFailure())
+            return;
+    }
+    auto other = NewWorld();
+    generator.Fill(other->store, Count, 70, 0);
+    original->store = other->store;
+    CompareWithLiteral(*original, *literal, Count);
+    generator.Change(other->store, Count + 5);
+    *copy = *other;
+    CompareWithLiteral(*copy, *literal, Count);
+    CompareWithLiteral(*original, *literal, Count);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
-#include "LiteralRanking.h"
+#include "reference/LiteralRanking.h"
 
 #include <array>
 #include <limits>
 #include <vector>
 
-#include "core/stats/RankingCategories.h"
+#include "core/stats/PlayerRanking.h"
 #include "core/util/Numbers.h"
 #include "core/util/Text.h"
 
-namespace mk::test {
+namespace mk::reference {
 namespace {
 
 constexpr std::size_t Columns = RankingCategories.size();
@@ -93,4 +93,4 @@ void LiteralRankPlayers(RecordStore& store) {
                     LiteralLevel(Val(store.StatsRecords[i][StatsField::OGComplete]));
 }
 
-} // namespace mk::test
+} // namespace mk::reference

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/stats/WorkerPool.h"
+#include "core/util/WorkerPool.h"
 
 namespace mk {
 namespace {

@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/stats/RankingCategories.h"
+#include "core/stats/PlayerRanking.h"
 
 namespace mk {
 
-struct Standing {
-    double value;
-    int record;
-};
-
 // A radix sort on the values' bit patterns, which order like the values themselves when above 0: a
-// full table's 24 categories are sorted in a few milliseconds. The candidates are gathered into the
+// full table's 24 categories are sorted in a few milliseconds. It gives the order of RanksBefore: a
+// stable sort, best value first, of candidates added in record order. The candidates are gathered into the
 // sorter and taken out in order, so that sorters of different categories can work at the same time
 // without touching the orders; their room is kept from one sort to the next.
 class RankOrderSorter {

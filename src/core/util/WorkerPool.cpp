@@ -1,4 +1,4 @@
-#include "core/stats/WorkerPool.h"
+#include "core/util/WorkerPool.h"
 
 #include <algorithm>
 #include <limits>

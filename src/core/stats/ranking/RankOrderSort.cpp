@@ -1,4 +1,4 @@
-#include "core/stats/RankOrderSort.h"
+#include "core/stats/ranking/RankOrderSort.h"
 
 #include <algorithm>
 #include <array>

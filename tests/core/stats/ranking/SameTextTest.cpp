@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/stats/SameText.h"
+#include "core/stats/ranking/SameText.h"
 
 namespace mk {
 namespace {

@@ -1,9 +1,9 @@
-#include "core/stats/RankFieldMemo.h"
+#include "core/stats/ranking/RankFieldMemo.h"
 
 #include <algorithm>
 
 #include "core/records/RankText.h"
-#include "core/stats/SameText.h"
+#include "core/stats/ranking/SameText.h"
 
 namespace mk {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/records/World.h"
 
-namespace mk::test {
+namespace mk::reference {
 
 // Ranks the qualified records in every category, then sets the experience levels.
 void LiteralRankPlayers(RecordStore& store);
 
-} // namespace mk::test
+} // namespace mk::reference

@@ -4,7 +4,7 @@
 
 #include "core/records/World.h"
 
-namespace mk::test {
+namespace mk::reference {
 
 // For each game, counts the games with a greater total.
 void LiteralRankGamesByTotal(RecordStore& store);
@@ -12,4 +12,4 @@ void LiteralRankGamesByTotal(RecordStore& store);
 // For each listed name, removes its records one at a time, moving every later record up by one.
 void LiteralDeleteGameRecordsOfPlayers(RecordStore& store);
 
-} // namespace mk::test
+} // namespace mk::reference

@@ -1,8 +1,8 @@
-#include "LiteralGameRecords.h"
+#include "reference/LiteralGameRecords.h"
 
 #include "core/util/Numbers.h"
 
-namespace mk::test {
+namespace mk::reference {
 
 void LiteralRankGamesByTotal(RecordStore& store) {
     for (int i = 1; i <= store.GameCount; ++i) {
@@ -30,4 +30,4 @@ void LiteralDeleteGameRecordsOfPlayers(RecordStore& store) {
     }
 }
 
-} // namespace mk::test
+} // namespace mk::reference

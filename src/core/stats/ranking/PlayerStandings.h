@@ -1,7 +1,8 @@
 #pragma once
 // What the statistics records bring to a ranking: each record's completed games and, for a qualified
 // record, its value in every category where it competes, with every category's candidates kept in
-// rank order. Kept from one ranking to the next, so that a ranking after a fold re-reads, re-sorts and
+// rank order; who qualifies, the values, who competes and the order are the rule's (PlayerRanking.h).
+// Kept from one ranking to the next, so that a ranking after a fold re-reads, re-sorts and
 // rewrites only what changed; every text it was read from, and every rank text it wrote, is compared
 // on each update, so whatever changed the records in between, the standings always follow the records
 // as they are.
@@ -18,10 +19,10 @@
 #include <vector>
 
 #include "core/records/World.h"
-#include "core/stats/RankFieldMemo.h"
-#include "core/stats/RankOrderSort.h"
-#include "core/stats/RankingCategories.h"
-#include "core/stats/WorkerPool.h"
+#include "core/stats/PlayerRanking.h"
+#include "core/stats/ranking/RankFieldMemo.h"
+#include "core/stats/ranking/RankOrderSort.h"
+#include "core/util/WorkerPool.h"
 
 namespace mk {
 
@@ -58,7 +59,7 @@ class PlayerStandings {
         }
         double completed = 0;
         std::bitset<RankingCategories.size()> competes;
-        std::array<double, RankingCategories.size()> values{};
+        CategoryValues values{};
     };
 
     // What the sweep found in one range of records, in record order. Aligned apart, so that the

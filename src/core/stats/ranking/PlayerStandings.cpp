@@ -1,13 +1,12 @@
-#include "core/stats/PlayerStandings.h"
+#include "core/stats/ranking/PlayerStandings.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "core/records/RankText.h"
-#include "core/stats/RecordPrefetch.h"
-#include "core/stats/SameText.h"
+#include "core/stats/ranking/RecordPrefetch.h"
+#include "core/stats/ranking/SameText.h"
 #include "core/util/Numbers.h"
-#include "core/util/Text.h"
 
 namespace mk {
 namespace {
@@ -15,26 +14,6 @@ namespace {
 // Player is the first of the tracked fields, which are in ascending order so that a comparison walks
 // through a record in step with memory.
 constexpr std::size_t PlayerText = 0;
-
-// A blank value stands for 0, which never ranks.
-double CategoryValue(const std::string& text) {
-    if (const auto value = TryVal(text))
-        return *value;
-    return IsBlank(text) ? 0 : Val(text);
-}
-
-bool Competes(const RankingCategory& category, double value) {
-    if (category.best == Best::LowestAboveZero)
-        return value > 0 && value < AverageRankCeiling;
-    return value > 0;
-}
-
-// Best first; equal values in record order.
-bool RanksBefore(const RankingCategory& category, const Standing& a, const Standing& b) {
-    if (a.value != b.value)
-        return category.best == Best::Highest ? a.value > b.value : a.value < b.value;
-    return a.record < b.record;
-}
 
 // Where the standing belongs in the category's order (or stands, when it is there).
 std::vector<Standing>::iterator Place(std::vector<Standing>& order, std::size_t category,
@@ -90,20 +69,9 @@ PlayerStandings::RecordStanding PlayerStandings::Read(const StatsRecord& stats) 
     }
     standing.texts.append(TextPadding, '\0');
     standing.completed = Val(stats[StatsField::OGComplete]);
-    if (!(standing.completed > QualifyingGames))
+    if (!Qualifies(standing.completed))
         return standing;
-    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
-        if (c != WinRatioColumn)
-            standing.values[c] = CategoryValue(stats[RankingCategories[c].source]);
-    // The win ratio takes part only with wins and competition games above 0, and competes as the
-    // value that its stored text reads back as.
-    const std::string& wins = stats[StatsField::CRecWins];
-    const double games = standing.values[CompetitionGamesColumn];
-    if (!IsBlank(wins)) {
-        const double winCount = Val(wins);
-        if (winCount > 0 && games > 0)
-            standing.values[WinRatioColumn] = StoredValue(winCount / games);
-    }
+    standing.values = ReadCategoryValues(stats);
     for (std::size_t c = 0; c < RankingCategories.size(); ++c)
         standing.competes[c] = Competes(RankingCategories[c], standing.values[c]);
     return standing;

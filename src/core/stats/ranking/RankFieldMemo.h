@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/records/World.h"
-#include "core/stats/RankOrderSort.h"
-#include "core/stats/RankingCategories.h"
+#include "core/stats/PlayerRanking.h"
+#include "core/stats/ranking/RankOrderSort.h"
 
 namespace mk {
 
