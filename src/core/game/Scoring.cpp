@@ -9,6 +9,25 @@
 namespace mk {
 namespace {
 
+// Every line with the caption the sheets show it under.
+const std::array<std::pair<const char*, ScoreLine>, 12>& Captions() {
+    static const std::array<std::pair<const char*, ScoreLine>, 12> captions{{
+        {"1s", ScoreLine::Ones},
+        {"2s", ScoreLine::Twos},
+        {"3s", ScoreLine::Threes},
+        {"4s", ScoreLine::Fours},
+        {"5s", ScoreLine::Fives},
+        {"6s", ScoreLine::Sixes},
+        {"? chance", ScoreLine::Chance},
+        {"3 of a kind", ScoreLine::ThreeKind},
+        {"4 of a kind", ScoreLine::FourKind},
+        {"5 of a kind", ScoreLine::FiveKind},
+        {"Full House", ScoreLine::FullHouse},
+        {"Vok's Run", ScoreLine::VoksRun},
+    }};
+    return captions;
+}
+
 // Die i and every other die showing the same text.
 int CountLike(const Dice& dice, std::size_t i) {
     return static_cast<int>(std::count(dice.begin(), dice.end(), dice[i]));
@@ -61,24 +80,17 @@ int WholeNumber(const std::string& text) {
 }
 
 ScoreLine LineOfCaption(const std::string& caption) {
-    static const std::array<std::pair<const char*, ScoreLine>, 12> captions{{
-        {"1s", ScoreLine::Ones},
-        {"2s", ScoreLine::Twos},
-        {"3s", ScoreLine::Threes},
-        {"4s", ScoreLine::Fours},
-        {"5s", ScoreLine::Fives},
-        {"6s", ScoreLine::Sixes},
-        {"? chance", ScoreLine::Chance},
-        {"3 of a kind", ScoreLine::ThreeKind},
-        {"4 of a kind", ScoreLine::FourKind},
-        {"5 of a kind", ScoreLine::FiveKind},
-        {"Full House", ScoreLine::FullHouse},
-        {"Vok's Run", ScoreLine::VoksRun},
-    }};
-    for (const auto& [text, line] : captions)
+    for (const auto& [text, line] : Captions())
         if (caption == text)
             return line;
     return ScoreLine::None;
+}
+
+std::string CaptionOfLine(ScoreLine line) {
+    for (const auto& [text, named] : Captions())
+        if (named == line)
+            return text;
+    return {};
 }
 
 int LinePoints(const Dice& dice, const std::string& caption) {

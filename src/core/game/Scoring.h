@@ -27,6 +27,8 @@ enum class ScoreLine {
 };
 
 ScoreLine LineOfCaption(const std::string& caption);
+// The caption of a line; empty for None.
+std::string CaptionOfLine(ScoreLine line);
 
 // Points of the dice on the line the caption names; 0 for a caption that names no line.
 int LinePoints(const Dice& dice, const std::string& caption);

@@ -21,27 +21,13 @@ const std::string MailFailed =
 
 } // namespace
 
-bool frmGameboard::ShadowSeatOnTurn() const {
-    return world_.GameType == GameKind::ShadowPlay && CurrentPlayer == 2;
-}
-
 void frmGameboard::EndGame() {
-    for (QPushButton* button : cmdRoll)
-        button->setEnabled(false);
-    cmdCashOut->setEnabled(false);
-    for (int die = 1; die <= 5; ++die)
-        fraDie[static_cast<std::size_t>(die)]->hide();
     lblRollIndicator->setText("GAME COMPLETE!");
-    lblRollIndicator->show();
-    GameOver = true;
+    DrawTurn();
 
-    const int seats = SeatCount(world_);
-    for (int seat = 1; seat <= seats; ++seat) {
-        CurrentPlayer = seat;
+    for (int seat = 1; seat <= game_.Seats(); ++seat)
         world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::RankAtTime] =
-            OverallRankAtEnd(world_, Position());
-    }
-    CurrentPlayer = 1;
+            OverallRankAtEnd(world_, {seat, game_.CurrentRound()});
     RememberSetup(world_);
 
     std::string detail = GameComplete;
@@ -53,7 +39,7 @@ void frmGameboard::EndGame() {
             for (int seat = 1; seat <= 2; ++seat)
                 world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::Type] = GameKind::Competition;
         if (world_.GameType != GameKind::Practice) {
-            RecordGameResults(world_, GameOver);
+            RecordGameResults(world_, game_.GameOver());
             UpdateStatistics(world_, FoldMode::Gameboard);
         }
         if (world_.GameType == GameKind::ShadowPlay && world_.store.GameCount < 9995) {
@@ -124,8 +110,8 @@ void frmGameboard::Form_Unload(bool& cancel) {
     // A close by the user that got through: a game still running is recorded as abandoned, and the
     // program goes on at the main menu, where leaving saves everything.
     try {
-        if (world_.GameType != GameKind::Practice && !GameOver) {
-            RecordGameResults(world_, GameOver);
+        if (world_.GameType != GameKind::Practice && !game_.GameOver()) {
+            RecordGameResults(world_, game_.GameOver());
             CountCanceledGames(world_);
         }
     } catch (const RunTimeError&) {

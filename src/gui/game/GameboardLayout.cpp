@@ -189,9 +189,6 @@ void frmGameboard::BuildControls() {
 
 // Headings and widths of the three grids: seats 1 to 4 across, the lines down.
 void frmGameboard::LayOutSheets() {
-    static const char* numbersLines[] = {"6s", "5s", "4s", "3s", "2s", "1s", "TOTAL"};
-    static const char* blackjackLines[] = {"5 of a kind", "4 of a kind", "Vok's Run", "Full House",
-                                           "3 of a kind", "? chance",    "TOTAL"};
     static const char* scoreLines[] = {"SCORE", "Behind"};
     for (int seat = 1; seat <= 4; ++seat) {
         for (FlexGrid* grid : {msfNumbers, msfBlackjack, msfScore}) {
@@ -199,9 +196,9 @@ void frmGameboard::LayOutSheets() {
             grid->SetColWidth(seat, 600);
         }
     }
-    for (int row = 1; row <= 7; ++row) {
-        msfNumbers->SetTextMatrix(row, 0, numbersLines[row - 1]);
-        msfBlackjack->SetTextMatrix(row, 0, blackjackLines[row - 1]);
+    for (int row = 1; row <= TotalRow; ++row) {
+        msfNumbers->SetTextMatrix(row, 0, RowCaption(Sheet::Upper, row));
+        msfBlackjack->SetTextMatrix(row, 0, RowCaption(Sheet::Lower, row));
     }
     for (int row = 1; row <= 2; ++row)
         msfScore->SetTextMatrix(row, 0, scoreLines[row - 1]);

@@ -19,25 +19,26 @@ void frmGameboard::CalculateOverallAverage() {
 
 std::string frmGameboard::ChoicePersonalRank() {
     std::string rank;
-    WithErrorExit([&] { rank = mk::ChoicePersonalRank(world_, Position()); });
+    WithErrorExit([&] { rank = mk::ChoicePersonalRank(world_, game_.Position()); });
     return rank;
 }
 
 void frmGameboard::RefreshInfo() {
-    const auto& seat = world_.CurrentGame[static_cast<std::size_t>(CurrentPlayer)];
+    const PlayPosition at = game_.Position();
+    const auto& seat = world_.CurrentGame[static_cast<std::size_t>(at.CurrentPlayer)];
     lblPlayer->setText(ToQt(seat[GameField::Player]));
-    const std::string status = RollStatus(RollNumber);
+    const std::string status = RollStatus(game_.RollNumber());
     if (!status.empty())
         lblStatus->setText(ToQt(status));
     lblType->setText(ToQt(world_.GameType));
-    lblRound->setText(ToQt(IntText(CurrentRound)));
-    lblOrder->setText(ToQt(IntText(CurrentPlayer)));
-    lblUrAvg->setText(ToQt(seat[CurrentGameField::PersonalAvg(CurrentRound)]));
-    lblOverallAvg->setText(ToQt(RoundAverageTable[static_cast<std::size_t>(CurrentRound)].Avg));
-    lblOverallRnk->setText(ToQt(OverallRank(world_, Position())));
-    lblCurrentRnk->setText(ToQt(CurrentRank(world_, Position())));
-    lblPersonalRnk->setText(ToQt(PersonalRank(world_, Position())));
-    lblChoiceRnk->setText(ToQt(mk::ChoicePersonalRank(world_, Position())));
+    lblRound->setText(ToQt(IntText(at.CurrentRound)));
+    lblOrder->setText(ToQt(IntText(at.CurrentPlayer)));
+    lblUrAvg->setText(ToQt(seat[CurrentGameField::PersonalAvg(at.CurrentRound)]));
+    lblOverallAvg->setText(ToQt(RoundAverageTable[static_cast<std::size_t>(at.CurrentRound)].Avg));
+    lblOverallRnk->setText(ToQt(OverallRank(world_, at)));
+    lblCurrentRnk->setText(ToQt(CurrentRank(world_, at)));
+    lblPersonalRnk->setText(ToQt(PersonalRank(world_, at)));
+    lblChoiceRnk->setText(ToQt(mk::ChoicePersonalRank(world_, at)));
 }
 
 void frmGameboard::ShowSidePanelPlayer() {

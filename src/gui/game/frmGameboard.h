@@ -1,6 +1,8 @@
 #pragma once
-// The gameboard: dice, rolls, score sheets, turns and rounds, the figures shown during play and the
-// end of a game with its records. Its handlers are split by subject over the Gameboard*.cpp files.
+// The gameboard: the screen of the game in play. The game itself (dice, marks, rolls, sheets, turns
+// and rounds) is a GameState; the board draws it, forwards the player's clicks to it, shows the figures
+// of the game in play and ends the game with its records. Its handlers are split by subject over the
+// Gameboard*.cpp files.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "core/game/GameState.h"
 #include "core/game/PlayFigures.h"
-#include "core/game/Scoring.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/RunTimeError.h"
 #include "gui/widgets/ClickLabel.h"
@@ -57,31 +59,31 @@ class frmGameboard : public Form {
     void tmrDieChange_Timer();
     void tmrDieStop_Timer();
     void RollDice(const std::string& mode);
-    void DrawFace(int die);
-    bool IsMarked(int die) const;
-    void SetMarked(int die, bool marked);
     void lblCheat_DblClick();
     void txtCheat_Change();
     void txtDie_Change(int index);
-    bool IsShaking() const;
 
     // Choosing a line and cashing out (GameboardCashOut.cpp).
     void ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine);
     void msfScore_SelectionEvent();
     void cmdCashOut_Click();
-    bool ChosenLineIsFree();
-    void ScoreChoice();
-    void SaveBoardToCurrentGame();
-    void HighlightColumn();
+    bool ScoreChoice();
     void StartNextTurn();
-    FlexGrid* SheetOfLine(const std::string& caption);
-    std::string ChoiceText() const;
+
+    // Drawing the game as it stands (GameboardView.cpp).
+    void DrawTurn();
+    void DrawDice();
+    void DrawFaces();
+    void DrawSheets();
+    void DrawSheetColumn(int column, const SheetColumn& shown);
+    void HighlightColumn();
+    // Shows the message of a refusal, if it has one; true when the action was done.
+    static bool Done(Refusal refusal);
 
     // Game start (GameboardStart.cpp).
     void StartGame();
     void StartNewGame();
     void ShowCompletedDuel();
-    void ClearSheets();
 
     // Game end, closing and the error exit (GameboardEnd.cpp).
     void EndGame();
@@ -93,27 +95,21 @@ class frmGameboard : public Form {
     // The information panel (GameboardPanel.cpp).
     void RefreshInfo();
     void lblChoice_Click();
-    PlayPosition Position() const { return {CurrentPlayer, CurrentRound}; }
 
     // Runs a board procedure; a run-time error in it takes the board's error exit.
     template <class Procedure> void WithErrorExit(Procedure procedure);
     // Whether the seat on turn is the automatic shadow seat, whose turn takes no user input.
-    bool ShadowSeatOnTurn() const;
+    bool ShadowSeatOnTurn() const { return game_.ShadowSeatOnTurn(); }
 
     World& world_;
     Screens& screens_;
 
-    Dice DieValue;
-    int RollNumber = 0;
-    int CurrentPlayer = 1;
-    int CurrentRound = 1;
+    GameState game_{world_};
     int ShadowReplayIndex = 0;
-    bool GameOver = false;
     bool SuppressGridEvents = false;
     bool SuppressDieTextEvents = false;
     RoundAverages RoundAverageTable;
-    int drawsThisRoll_ = 0; // draws since the roll button was pressed
-    bool leaving_ = false;  // the board itself is unloading for the next screen
+    bool leaving_ = false; // the board itself is unloading for the next screen
 
     std::array<ClickLabel*, 6> fraDie{};           // 1..5
     std::array<std::array<QWidget*, 8>, 6> pips{}; // [die][Pos1..Pos7]
