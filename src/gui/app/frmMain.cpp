@@ -13,6 +13,7 @@
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Hourglass.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
@@ -52,34 +53,19 @@ void Border(QLabel* label, bool single) {
         label->setFrameShape(shape);
 }
 
-QLabel* FixedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, 255);
-    return label;
-}
-
 // A link label "lbl<word>" with its picture "pct<word>" beside it, both with the same tooltip.
 ClickLabel* LinkWithPicture(QWidget* parent, const QString& word, const QString& tooltip,
                             QStyle::StandardPixmap icon, int top, ClickLabel*& picture) {
-    auto* link = new ClickLabel(parent, "lbl" + word, word);
-    link->setToolTip(tooltip);
-    MakeLinkLabel(link);
-    PlaceTwips(link, 6180, top, 720, 285);
-    picture = new ClickLabel(parent, "pct" + word);
-    picture->setToolTip(tooltip);
+    ClickLabel* link = NewLinkLabel(parent, "lbl" + word, word, {6180, top, 720, 285}, {}, tooltip);
+    picture = NewClickLabel(parent, "pct" + word, {}, {5760, top - 30, 360, 360}, {}, tooltip);
     picture->setPixmap(parent->style()->standardIcon(icon).pixmap(24, 24));
-    PlaceTwips(picture, 5760, top - 30, 360, 360);
     return link;
 }
 
 } // namespace
 
-frmMain::frmMain(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmMain");
-    setWindowTitle(" MirraboKelvaro 2002 VX Version");
-    setFont(QFont("DejaVu Sans", 9));
-    setFixedSize(Px(7200), Px(5760));
+frmMain::frmMain(World& world, Screens& screens)
+    : Form("frmMain", " MirraboKelvaro 2002 VX Version", 7200, 5760), world_(world), screens_(screens) {
     setMouseTracking(true);
     BuildOptions();
     BuildLinks();
@@ -91,16 +77,11 @@ frmMain::frmMain(World& world, Screens& screens) : world_(world), screens_(scree
 }
 
 void frmMain::BuildOptions() {
-    QFont optionFont = font();
-    optionFont.setPointSize(12);
-    optionFont.setBold(true);
     for (int k = 1; k <= MenuOptionCount; ++k) {
-        lblOption[k] = new ClickLabel(this, QString("lblOption_%1").arg(k), Options[k].caption);
-        lblOption[k]->setToolTip(Options[k].tooltip);
-        lblOption[k]->setFont(optionFont);
-        lblOption[k]->setAlignment(Qt::AlignCenter);
+        lblOption[k] = NewClickLabel(
+            this, QString("lblOption_%1").arg(k), Options[k].caption, {1440, 360 + (k - 1) * 480, 4320, 375},
+            {.align = Qt::AlignCenter, .pointSize = 12, .bold = true}, Options[k].tooltip);
         SetForeColor(lblOption[k], VbBlue);
-        PlaceTwips(lblOption[k], 1440, 360 + (k - 1) * 480, 4320, 375);
         connect(lblOption[k], &ClickLabel::clicked, this,
                 [this, k] { Guarded([&] { lblOption_Click(k); }); });
         connect(lblOption[k], &ClickLabel::mouseMoved, this, [this, k] { lblOption_MouseMove(k); });
@@ -122,42 +103,32 @@ void frmMain::BuildLinks() {
 void frmMain::BuildIdentity() {
     // The captions' column has room for "Game Memory" in bold, as a full table shows it.
     constexpr int CaptionLeft = 240, CaptionWidth = 1500, ValueLeft = 1800;
-    Label1 = FixedLabel(this, "Label1", "Host ID", CaptionLeft, 4320, CaptionWidth);
-    lblHostID = FixedLabel(this, "lblHostID", {}, ValueLeft, 4320, 1140);
-    Label2 = FixedLabel(this, "Label2", "Host Name", CaptionLeft, 4680, CaptionWidth);
-    lblHostName = FixedLabel(this, "lblHostName", {}, ValueLeft, 4680, 2400);
-    for (QLabel* label : {Label1, lblHostID})
-        label->setToolTip("Numeric Computer Identifier");
-    for (QLabel* label : {Label2, lblHostName})
-        label->setToolTip("AlphaNumeric Computer Identifier");
-    lblGameMemory = FixedLabel(this, "lblGameMemory", "Game Memory", CaptionLeft, 5100, CaptionWidth);
-    lblMemory = FixedLabel(this, "lblMemory", {}, ValueLeft, 5100, 900);
-    for (QLabel* label : {lblGameMemory, lblMemory})
-        label->setToolTip("Games taking up storage space");
+    constexpr int Height = 255;
+    const QString hostID = "Numeric Computer Identifier", hostName = "AlphaNumeric Computer Identifier",
+                  memory = "Games taking up storage space";
+    Label1 = NewLabel(this, "Label1", "Host ID", {CaptionLeft, 4320, CaptionWidth, Height}, {}, hostID);
+    lblHostID = NewLabel(this, "lblHostID", {}, {ValueLeft, 4320, 1140, Height}, {}, hostID);
+    Label2 = NewLabel(this, "Label2", "Host Name", {CaptionLeft, 4680, CaptionWidth, Height}, {}, hostName);
+    lblHostName = NewLabel(this, "lblHostName", {}, {ValueLeft, 4680, 2400, Height}, {}, hostName);
+    lblGameMemory =
+        NewLabel(this, "lblGameMemory", "Game Memory", {CaptionLeft, 5100, CaptionWidth, Height}, {}, memory);
+    lblMemory = NewLabel(this, "lblMemory", {}, {ValueLeft, 5100, 900, Height}, {}, memory);
 }
 
 void frmMain::BuildTestFrame() {
-    lblT = new ClickLabel(this, "lblT", "t");
+    lblT = NewClickLabel(this, "lblT", "t", {6960, 5400, 150, 255});
     SetForeColor(lblT, VbActiveBorder);
-    PlaceTwips(lblT, 6960, 5400, 150, 255);
     connect(lblT, &ClickLabel::clicked, this, [this] { txtAccessCode->show(); });
-    txtAccessCode = new QLineEdit("What?", this);
-    txtAccessCode->setObjectName("txtAccessCode");
-    PlaceTwips(txtAccessCode, 4440, 5340, 1200, 315);
+    txtAccessCode = NewTextBox(this, "txtAccessCode", {4440, 5340, 1200, 315});
+    txtAccessCode->setText("What?");
     txtAccessCode->hide();
     connect(txtAccessCode, &QLineEdit::textChanged, this, [this] { txtAccessCode_Change(); });
     fraTest = new QGroupBox(this);
     fraTest->setObjectName("fraTest");
     PlaceTwips(fraTest, 3000, 4020, 2520, 615);
     fraTest->hide();
-    cmdTimesTwo = new QPushButton("x2", fraTest);
-    cmdTimesTwo->setObjectName("cmdTimesTwo");
-    cmdTimesTwo->setToolTip("Multiply Records by 2");
-    PlaceTwips(cmdTimesTwo, 120, 150, 1080, 375);
-    cmdRecord = new QPushButton("Record", fraTest);
-    cmdRecord->setObjectName("cmdRecord");
-    cmdRecord->setToolTip("Record Layouts");
-    PlaceTwips(cmdRecord, 1320, 150, 1080, 375);
+    cmdTimesTwo = NewButton(fraTest, "cmdTimesTwo", "x2", {120, 150, 1080, 375}, "Multiply Records by 2");
+    cmdRecord = NewButton(fraTest, "cmdRecord", "Record", {1320, 150, 1080, 375}, "Record Layouts");
     connect(cmdTimesTwo, &QPushButton::clicked, this, [this] { Guarded([this] { cmdTimesTwo_Click(); }); });
     // The record editor is not part of the program yet: its button does nothing.
 }

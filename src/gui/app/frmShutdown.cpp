@@ -5,37 +5,30 @@
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/app/frmMain.h"
-#include "gui/widgets/Look.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/ShowNow.h"
 
 namespace mk {
 namespace {
 
-QLabel* Line(QWidget* parent, const char* name, const char* text, int top, int height, int pointSize) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setPointSize(pointSize);
-    font.setBold(pointSize > 9);
-    label->setFont(font);
-    PlaceTwips(label, 120, top, 5760, height);
-    return label;
-}
+// The lines are centred across the screen; the heading and the error stand out in bold.
+constexpr int LineLeft = 120, LineWidth = 5760;
+constexpr LabelStyle Centred = {.align = Qt::AlignCenter};
 
 } // namespace
 
-frmShutdown::frmShutdown(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmShutdown");
-    setWindowTitle("MirraboKelvaro");
-    setFont(QFont("DejaVu Sans", 9));
-    setFixedSize(Px(6000), Px(2520));
-    lblShutdown = Line(this, "lblShutdown", "MirraboKelvaro is shutting down.....", 240, 375, 12);
-    lblError = Line(this, "lblError", "An Error Has Occurred!!!", 720, 315, 10);
+frmShutdown::frmShutdown(World& world, Screens& screens)
+    : Form("frmShutdown", "MirraboKelvaro", 6000, 2520), world_(world), screens_(screens) {
+    lblShutdown =
+        NewLabel(this, "lblShutdown", "MirraboKelvaro is shutting down.....", {LineLeft, 240, LineWidth, 375},
+                 {.align = Qt::AlignCenter, .pointSize = 12, .bold = true});
+    lblError = NewLabel(this, "lblError", "An Error Has Occurred!!!", {LineLeft, 720, LineWidth, 315},
+                        {.align = Qt::AlignCenter, .pointSize = 10, .bold = true});
     SetForeColor(lblError, VbDarkRed);
-    lblNotify = Line(this, "lblNotify", "Please wait until the saving process is complete", 1140, 285, 9);
-    lblSaving = Line(this, "lblSaving", "Save Display Screen", 1680, 285, 9);
+    lblNotify = NewLabel(this, "lblNotify", "Please wait until the saving process is complete",
+                         {LineLeft, 1140, LineWidth, 285}, Centred);
+    lblSaving = NewLabel(this, "lblSaving", "Save Display Screen", {LineLeft, 1680, LineWidth, 285}, Centred);
     // Switched on by the load, and only in the three modes.
     tmrSave = new FormTimer(this, "tmrSave", 1000, false);
     connect(tmrSave, &FormTimer::timeout, this, [this] { Guarded([this] { tmrSave_Timer(); }); });

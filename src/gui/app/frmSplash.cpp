@@ -17,7 +17,7 @@
 #include "core/util/Text.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
-#include "gui/widgets/Look.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/ShowNow.h"
 
@@ -31,34 +31,24 @@ const std::string ConversionMessage =
     "games will not be saved under the Ambrel 2002 format. Therefore to save game progress all future games "
     "will have to be played in VX 2002.";
 
-QLabel* FixedText(QWidget* parent, const char* name, const QString& text, int top, int height) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignCenter);
-    PlaceTwips(label, 240, top, 6240, height);
-    return label;
-}
+// Every caption is centred across the screen, wrapping onto the lines its height gives it.
+constexpr int TextLeft = 240, TextWidth = 6240;
+constexpr LabelStyle Centred = {.align = Qt::AlignCenter, .wordWrap = true};
 
 } // namespace
 
-frmSplash::frmSplash(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmSplash");
-    setWindowTitle("MirraboKelvaro");
-    setFont(QFont("DejaVu Sans", 9));
-    setFixedSize(Px(6720), Px(4200));
-    lblTitle = FixedText(this, "lblTitle", {}, 240, 615);
-    QFont titleFont = font();
-    titleFont.setPointSize(20);
-    titleFont.setBold(true);
-    lblTitle->setFont(titleFont);
-    FixedText(this, "Label4",
-              "Developed for people that love Kelvaro and don't mind seeing statistical breakdowns of their "
-              "performance. Can compare statistics with friends or even with people around the world.",
-              1020, 1095);
-    FixedText(this, "Label2", "Developed on April 2002", 2280, 285);
-    FixedText(this, "Label1", "Revised on May 2003", 2640, 285);
-    lblLoading = FixedText(this, "lblLoading", "Loading Display Screen", 3240, 375);
+frmSplash::frmSplash(World& world, Screens& screens)
+    : Form("frmSplash", "MirraboKelvaro", 6720, 4200), world_(world), screens_(screens) {
+    lblTitle = NewLabel(this, "lblTitle", {}, {TextLeft, 240, TextWidth, 615},
+                        {.align = Qt::AlignCenter, .pointSize = 20, .bold = true, .wordWrap = true});
+    NewLabel(this, "Label4",
+             "Developed for people that love Kelvaro and don't mind seeing statistical breakdowns of their "
+             "performance. Can compare statistics with friends or even with people around the world.",
+             {TextLeft, 1020, TextWidth, 1095}, Centred);
+    NewLabel(this, "Label2", "Developed on April 2002", {TextLeft, 2280, TextWidth, 285}, Centred);
+    NewLabel(this, "Label1", "Revised on May 2003", {TextLeft, 2640, TextWidth, 285}, Centred);
+    lblLoading =
+        NewLabel(this, "lblLoading", "Loading Display Screen", {TextLeft, 3240, TextWidth, 375}, Centred);
     Timer1 = new FormTimer(this, "Timer1", 1200, false);
     connect(Timer1, &FormTimer::timeout, this, [this] { Timer1_Timer(); });
     progress_ = [this](const std::string& caption) { ShowStep(caption); };

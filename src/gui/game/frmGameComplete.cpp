@@ -6,7 +6,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "gui/game/frmGameboard.h"
-#include "gui/widgets/Look.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {
@@ -27,32 +27,15 @@ constexpr Choice Choices[] = {{1, 1}, {1, 0}, {0, 0}};
 
 } // namespace
 
-frmGameComplete::frmGameComplete(World&, Screens& screens) : screens_(screens) {
-    setObjectName("frmGameComplete");
-    setWindowTitle("Game Complete");
-    setFixedSize(Px(5400), Px(3120));
-
-    Label1 = new QLabel("   Game Complete", this);
-    Label1->setObjectName("Label1");
-    QFont title("Arial", 14);
-    title.setBold(true);
-    Label1->setFont(title);
-    PlaceTwips(Label1, 120, 120, 5160, 375);
-
-    lblDetail = new QLabel(this);
-    lblDetail->setObjectName("lblDetail");
-    lblDetail->setWordWrap(true);
-    PlaceTwips(lblDetail, 240, 600, 4920, 1320);
-
-    cboGC = new QComboBox(this);
-    cboGC->setObjectName("cboGC");
+frmGameComplete::frmGameComplete(World&, Screens& screens)
+    : Form("frmGameComplete", "Game Complete", 5400, 3120), screens_(screens) {
+    Label1 =
+        NewLabel(this, "Label1", "   Game Complete", {120, 120, 5160, 375}, {.pointSize = 14, .bold = true});
+    lblDetail = NewLabel(this, "lblDetail", {}, {240, 600, 4920, 1320}, {.wordWrap = true});
     // Wide enough for the longest choice, "Play another SHADOW-PLAY-COMPLETE game".
-    PlaceTwips(cboGC, 240, 2040, 4920, 315);
-
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cboGC = NewDropDownList(this, "cboGC", {240, 2040, 4920, 315});
+    cmdOK = NewButton(this, "cmdOK", "OK", {2100, 2520, 1200, 375});
     cmdOK->setDefault(true);
-    PlaceTwips(cmdOK, 2100, 2520, 1200, 375);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
 }
 

@@ -8,7 +8,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "core/util/Numbers.h"
-#include "gui/widgets/Look.h"
+#include "gui/widgets/Controls.h"
 
 namespace mk {
 namespace {
@@ -27,19 +27,14 @@ bool LeavesForAWhile(Qt::FocusReason reason) {
 
 } // namespace
 
-frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
-    setObjectName("frmGameSettings");
-    setWindowTitle(" Game Settings");
-    setFixedSize(Px(6960), Px(3720));
-
+frmGameSettings::frmGameSettings(World& world, Screens&)
+    : Form("frmGameSettings", " Game Settings", 6960, 3720), world_(world) {
     for (std::size_t i = 0; i < GameDelayCount; ++i) {
         const GameDelay& delay = GameDelays[i];
         const QString index = QString::number(i);
         const int top = 240 + static_cast<int>(i) * 540;
 
-        lblOption[i] = new QLabel(delay.caption, this);
-        lblOption[i]->setObjectName("lblOption_" + index);
-        PlaceTwips(lblOption[i], 120, top, 2400, 285);
+        lblOption[i] = NewLabel(this, "lblOption_" + index, delay.caption, {120, top, 2400, 285});
 
         HScroll[i] = new QScrollBar(Qt::Horizontal, this);
         HScroll[i]->setObjectName("HScroll_" + index);
@@ -50,11 +45,8 @@ frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
         connect(HScroll[i], &QScrollBar::valueChanged, this,
                 [this, i] { Guarded([&] { HScroll_Change(i); }); });
 
-        Text[i] = new QLineEdit(this);
-        Text[i]->setObjectName("Text_" + index);
-        Text[i]->setToolTip("milliseconds");
+        Text[i] = NewTextBox(this, "Text_" + index, {4800, top - 15, 900, 285}, 0, "milliseconds");
         Text[i]->installEventFilter(this);
-        PlaceTwips(Text[i], 4800, top - 15, 900, 285);
 
         Check[i] = new QCheckBox("default", this);
         Check[i]->setObjectName("Check_" + index);
@@ -62,9 +54,7 @@ frmGameSettings::frmGameSettings(World& world, Screens&) : world_(world) {
         connect(Check[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { Check_Click(i); }); });
     }
 
-    lblSave = new ClickLabel(this, "lblSave", "Save Settings");
-    MakeLinkLabel(lblSave);
-    PlaceTwips(lblSave, 2820, 3060, 1320, 285);
+    lblSave = NewLinkLabel(this, "lblSave", "Save Settings", {2820, 3060, 1320, 285});
     connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
 }
 

@@ -1,32 +1,23 @@
 #include "gui/game/frmGameboardChoice.h"
 
-#include <QLabel>
-
 #include "core/platform/CodePage.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/game/frmGameboard.h"
-#include "gui/widgets/Look.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {
 
-frmGameboardChoice::frmGameboardChoice(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmGameboardChoice");
-    setWindowTitle(QString());
-    setFixedSize(Px(4200), Px(4080));
-    auto* label = new QLabel("Choose Player Rank and Average You Would Like To See", this);
-    label->setObjectName("Label1");
-    label->setWordWrap(true);
-    PlaceTwips(label, 240, 120, 3720, 600);
+frmGameboardChoice::frmGameboardChoice(World& world, Screens& screens)
+    : Form("frmGameboardChoice", {}, 4200, 4080), world_(world), screens_(screens) {
+    NewLabel(this, "Label1", "Choose Player Rank and Average You Would Like To See", {240, 120, 3720, 600},
+             {.wordWrap = true});
     lstPlayer = new QListWidget(this);
     lstPlayer->setObjectName("lstPlayer");
     PlaceTwips(lstPlayer, 240, 840, 3720, 2520);
-    lblSave = new ClickLabel(this, "lblSave", "Save");
-    PlaceTwips(lblSave, 1800, 3540, 720, 285);
-    MakeLinkLabel(lblSave);
-    lblSave->setToolTip("Personal Statistics");
+    lblSave = NewLinkLabel(this, "lblSave", "Save", {1800, 3540, 720, 285}, {}, "Personal Statistics");
     connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
 }
 

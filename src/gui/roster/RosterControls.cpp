@@ -1,10 +1,7 @@
 #include "gui/roster/RosterControls.h"
 
-#include <QLabel>
-
 #include "core/platform/CodePage.h"
 #include "core/records/Roster.h"
-#include "gui/widgets/Look.h"
 #include "gui/widgets/TypedText.h"
 
 namespace mk {
@@ -15,7 +12,6 @@ constexpr int FirstRowTop = 240;
 constexpr int LabelLeft = 240;
 constexpr int BoxLeft = 1800;
 constexpr int BoxWidth = 2040;
-constexpr int ScreenWidth = 4200;
 
 int ButtonTop(int rows) {
     return FirstRowTop + rows * RowHeight + 180;
@@ -23,48 +19,27 @@ int ButtonTop(int rows) {
 
 } // namespace
 
-void LayOutRosterScreen(QWidget* screen, const QString& title, int rows) {
-    screen->setWindowTitle(title);
-    screen->setFont(QFont("DejaVu Sans", 9));
-    screen->setFixedSize(Px(ScreenWidth), Px(ButtonTop(rows) + 375 + 300));
+int RosterScreenHeight(int rows) {
+    return ButtonTop(rows) + 375 + 300;
 }
 
-void PlaceRow(QWidget* screen, int row, const QString& label, QWidget* box) {
+Twips RosterRow(QWidget* screen, int row, const QString& label) {
     const int top = FirstRowTop + row * RowHeight;
-    auto* caption = new QLabel(label, screen);
-    PlaceTwips(caption, LabelLeft, top + 45, BoxLeft - LabelLeft - 60, 255);
-    PlaceTwips(box, BoxLeft, top, BoxWidth, 315);
+    NewLabel(screen, {}, label, {LabelLeft, top + 45, BoxLeft - LabelLeft - 60, 255});
+    return {BoxLeft, top, BoxWidth, 315};
 }
 
 QLineEdit* NewPasswordBox(QWidget* screen, const QString& name, const QString& toolTip) {
-    auto* box = new QLineEdit(screen);
-    box->setObjectName(name);
-    ShowTypedAsStars(box);
-    box->setMaxLength(8);
-    box->setToolTip(toolTip);
-    return box;
+    return NewPasswordBox(screen, name, Twips{}, toolTip);
 }
 
 QPushButton* NewRosterButton(QWidget* screen, const QString& name, const QString& caption, int rows,
                              int slot) {
-    auto* button = new QPushButton(caption, screen);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    PlaceTwips(button, LabelLeft + slot * 1320, ButtonTop(rows), 1200, 375);
-    return button;
+    return NewButton(screen, name, caption, {LabelLeft + slot * 1320, ButtonTop(rows), 1200, 375});
 }
 
 ClickLabel* NewHelpLink(QWidget* screen, int rows) {
-    auto* link = new ClickLabel(screen, "lblHelp", "Help");
-    MakeLinkLabel(link);
-    PlaceTwips(link, ScreenWidth - 840, ButtonTop(rows) + 45, 600, 285);
-    return link;
-}
-
-QComboBox* NewPlayerChoice(QWidget* screen) {
-    auto* list = new QComboBox(screen);
-    list->setObjectName("cboPlayer");
-    return list;
+    return NewLinkLabel(screen, "lblHelp", "Help", {RosterScreenWidth - 840, ButtonTop(rows) + 45, 600, 285});
 }
 
 void FillPlayerChoice(QComboBox* list, const RecordStore& store) {

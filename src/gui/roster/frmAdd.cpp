@@ -38,13 +38,6 @@ bool IsEditingKey(int key) {
            key == Qt::Key_Escape || key == Qt::Key_Delete;
 }
 
-QLineEdit* NewNameBox(QWidget* screen, const QString& name, int maxLength) {
-    auto* box = new QLineEdit(screen);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    return box;
-}
-
 // The code-page text of a box whose text has passed StorableText.
 std::string Typed(const QLineEdit* box) {
     return FromQt(box->text()).value_or(std::string());
@@ -52,18 +45,15 @@ std::string Typed(const QLineEdit* box) {
 
 } // namespace
 
-frmAdd::frmAdd(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmAdd");
-    LayOutRosterScreen(this, " Add A Player", Rows);
-    txtPlayer = NewNameBox(this, "txtPlayer", 8);
-    PlaceRow(this, 0, "New Player", txtPlayer);
-    txtComputer = NewNameBox(this, "txtComputer", 10);
-    PlaceRow(this, 1, "Computer", txtComputer);
-    txtPassword[1] = NewPasswordBox(this, "txtPassword_1");
-    PlaceRow(this, 2, "Password", txtPassword[1]);
-    txtPassword[2] = NewPasswordBox(this, "txtPassword_2");
-    PlaceRow(this, 3, "Password Again", txtPassword[2]);
+frmAdd::frmAdd(World& world, Screens& screens)
+    : Form("frmAdd", " Add A Player", RosterScreenWidth, RosterScreenHeight(Rows)), world_(world),
+      screens_(screens) {
+    txtPlayer = NewTextBox(this, "txtPlayer", RosterRow(this, 0, "New Player"), 8);
+    txtComputer = NewTextBox(this, "txtComputer", RosterRow(this, 1, "Computer"), 10);
+    txtPassword[1] = NewPasswordBox(this, "txtPassword_1", RosterRow(this, 2, "Password"));
+    txtPassword[2] = NewPasswordBox(this, "txtPassword_2", RosterRow(this, 3, "Password Again"));
     cmdOK = NewRosterButton(this, "cmdOK", "OK", Rows, 0);
+    cmdOK->setDefault(true); // Enter in a box presses OK
     cmdClear = NewRosterButton(this, "cmdClear", "Clear", Rows, 1);
     NewHelpLink(this, Rows);
 

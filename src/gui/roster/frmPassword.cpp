@@ -16,18 +16,18 @@ constexpr int Rows = 4;
 
 } // namespace
 
-frmPassword::frmPassword(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmPassword");
-    LayOutRosterScreen(this, " Change Password", Rows);
-    cboPlayer = NewPlayerChoice(this);
-    PlaceRow(this, 0, "Player", cboPlayer);
-    txtPassword[0] = NewPasswordBox(this, "txtPassword_0", "Old Password");
-    PlaceRow(this, 1, "Old", txtPassword[0]);
-    txtPassword[1] = NewPasswordBox(this, "txtPassword_1", "New Password");
-    PlaceRow(this, 2, "New", txtPassword[1]);
-    txtPassword[2] = NewPasswordBox(this, "txtPassword_2", "Type New Password again to verify");
-    PlaceRow(this, 3, "New Again", txtPassword[2]);
+frmPassword::frmPassword(World& world, Screens& screens)
+    : Form("frmPassword", " Change Password", RosterScreenWidth, RosterScreenHeight(Rows)), world_(world),
+      screens_(screens) {
+    cboPlayer = NewDropDownList(this, "cboPlayer", RosterRow(this, 0, "Player"));
+    txtPassword[0] = NewPasswordBox(this, "txtPassword_0", RosterRow(this, 1, "Old"), "Old Password");
+    txtPassword[1] = NewPasswordBox(this, "txtPassword_1", RosterRow(this, 2, "New"), "New Password");
+    txtPassword[2] = NewPasswordBox(this, "txtPassword_2", RosterRow(this, 3, "New Again"),
+                                    "Type New Password again to verify");
     cmdSave = NewRosterButton(this, "cmdSave", "Save", Rows, 0);
+    // The screen has no default button, and Enter in a box saves nothing: an auto-default button would
+    // become the default when the screen opens.
+    cmdSave->setAutoDefault(false);
     NewHelpLink(this, Rows);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { Guarded([this] { cmdSave_Click(); }); });

@@ -18,14 +18,14 @@ const std::string DeleteQuestion = "Are you sure you would like to delete this p
 
 } // namespace
 
-frmRemove::frmRemove(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmRemove");
-    LayOutRosterScreen(this, " Retire A Player", Rows);
-    cboPlayer = NewPlayerChoice(this);
-    PlaceRow(this, 0, "Retire Player", cboPlayer);
-    txtPassword = NewPasswordBox(this, "txtPassword", "Enter password of player or admin password");
-    PlaceRow(this, 1, "Password", txtPassword);
+frmRemove::frmRemove(World& world, Screens& screens)
+    : Form("frmRemove", " Retire A Player", RosterScreenWidth, RosterScreenHeight(Rows)), world_(world),
+      screens_(screens) {
+    cboPlayer = NewDropDownList(this, "cboPlayer", RosterRow(this, 0, "Retire Player"));
+    txtPassword = NewPasswordBox(this, "txtPassword", RosterRow(this, 1, "Password"),
+                                 "Enter password of player or admin password");
     cmdDelete = NewRosterButton(this, "cmdDelete", "Retire", Rows, 0);
+    cmdDelete->setDefault(true); // Enter in the list or the box presses Retire
     cmdClear = NewRosterButton(this, "cmdClear", "Clear", Rows, 1);
     NewHelpLink(this, Rows);
 

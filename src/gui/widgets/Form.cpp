@@ -2,10 +2,20 @@
 
 #include <QCloseEvent>
 
+#include "gui/widgets/Look.h"
+
 namespace mk {
 
-Form::Form(QWidget* parent) : QDialog(parent) {
+Form::Form() {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+Form::Form(const QString& name, const QString& caption, int width, int height) : Form() {
+    setObjectName(name);
+    setWindowTitle(caption);
+    // Set before any control is made, so that every control takes it.
+    setFont(QFont(ScreenFontFamily, ScreenFontPointSize));
+    setFixedSize(Px(width), Px(height));
 }
 
 void Form::SetMousePointer(int pointer) {

@@ -10,7 +10,10 @@ namespace mk {
 class Form : public QDialog {
     Q_OBJECT
   public:
-    explicit Form(QWidget* parent = nullptr);
+    // A screen with its object name, its title and its fixed size in twips, in the screens' font.
+    Form(const QString& name, const QString& caption, int width, int height);
+    // A screen that names, titles and sizes itself.
+    Form();
 
     // The screen's load event: runs once, right after the screen comes into being.
     virtual void Form_Load() {}

@@ -9,6 +9,10 @@ void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }
 
+void PlaceTwips(QWidget* widget, Twips at) {
+    PlaceTwips(widget, at.left, at.top, at.width, at.height);
+}
+
 QColor VbColor(unsigned int value) {
     if (value & 0x80000000u) {
         // System colours: only the active border is named by the screens.

@@ -12,8 +12,22 @@ constexpr int Px(int twips) {
     return twips / TwipsPerPixel;
 }
 
+// The screens' font: DejaVu Sans stands in for Verdana, which a Linux desktop seldom has, at the
+// same size.
+constexpr const char* ScreenFontFamily = "DejaVu Sans";
+constexpr int ScreenFontPointSize = 9;
+
+// A control's place on its screen (or in its frame) in twips.
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // Places a control from its left, top, width and height in twips.
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height);
+void PlaceTwips(QWidget* widget, Twips at);
 
 // A colour value &HBBGGRR; the system colours (&H8000000x) come from the palette.
 QColor VbColor(unsigned int value);

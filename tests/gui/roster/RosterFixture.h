@@ -16,6 +16,13 @@
 
 namespace mk::test {
 
+// How a player presses a screen's button: a click on it, or a key (Enter) in a control that has the focus.
+struct Press {
+    const char* name;
+    QString control; // "" for a click on the button
+    Qt::Key key = Qt::Key_unknown;
+};
+
 class RosterTest : public WorldTest {
   protected:
     void SetUp() override {
@@ -69,6 +76,19 @@ class RosterTest : public WorldTest {
     // Puts text into a box as a paste or a drop does, past any key filter.
     void paste(const QString& name, const QString& text) { box(name)->setText(text); }
     void click(const QString& button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
+    // Puts the focus in a control and presses a key there, as a player does from the keyboard.
+    void pressIn(const QString& name, Qt::Key key) {
+        QWidget* widget = control<QWidget>(name);
+        widget->setFocus();
+        ASSERT_EQ(form->focusWidget(), widget) << name.toStdString();
+        QTest::keyClick(form->focusWidget(), key);
+    }
+    void press(const QString& button, const Press& how) {
+        if (how.control.isEmpty())
+            click(button);
+        else
+            pressIn(how.control, how.key);
+    }
     void choose(const std::string& name) {
         const int index = list()->findText(ToQt(name));
         ASSERT_GE(index, 0) << name;

@@ -36,10 +36,18 @@ class AddPlayerTest : public test::RosterTest {
         type("txtPassword_1", password);
         type("txtPassword_2", again);
     }
-    void clickOK() {
+    void pressOK(const test::Press& how) {
         Messages().clear();
-        click("cmdOK");
+        press("cmdOK", how);
     }
+    void clickOK() { pressOK({"a click", {}}); }
+};
+
+// OK is the default button: Enter in a box presses it.
+const test::Press OKPresses[] = {
+    {"a click on OK", {}},
+    {"Return in the name box", "txtPlayer", Qt::Key_Return},
+    {"keypad Enter in the second password box", "txtPassword_2", Qt::Key_Enter},
 };
 
 TEST_F(AddPlayerTest, RefusalsComeInTheirOrderWithTheirMessageAndFocus) {
@@ -71,19 +79,22 @@ TEST_F(AddPlayerTest, RefusalsComeInTheirOrderWithTheirMessageAndFocus) {
         {"a transient player's password", "Bob", "PC", "trapass", "trapass", PasswordTaken, "txtPassword_1"},
     };
     addRoster();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        open<frmAdd>();
-        fill(c.player, c.computer, c.password, c.again);
-        clickOK();
-        expectRefusal(c.message, c.focus);
-        const bool passwordRefused = c.focus == "txtPassword_1";
-        EXPECT_EQ(box("txtPassword_2")->text(), passwordRefused ? QString() : c.again);
-        EXPECT_EQ(box("txtPlayer")->text(), c.player);
-        EXPECT_EQ(box("txtPassword_1")->text(), c.password);
-        EXPECT_EQ(store().PlayerCount, 3);
-        EXPECT_TRUE(isOpen<frmAdd>());
-        reopen();
+    for (const test::Press& how : OKPresses) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", by " + how.name);
+            open<frmAdd>();
+            fill(c.player, c.computer, c.password, c.again);
+            pressOK(how);
+            expectRefusal(c.message, c.focus);
+            const bool passwordRefused = c.focus == "txtPassword_1";
+            EXPECT_EQ(box("txtPassword_2")->text(), passwordRefused ? QString() : c.again);
+            EXPECT_EQ(box("txtPlayer")->text(), c.player);
+            EXPECT_EQ(box("txtPassword_1")->text(), c.password);
+            EXPECT_EQ(store().PlayerCount, 3);
+            EXPECT_TRUE(isOpen<frmAdd>());
+            EXPECT_TRUE(form->isVisible());
+            reopen();
+        }
     }
 }
 
@@ -231,6 +242,58 @@ TEST_F(AddPlayerTest, ClosingReturnsToTheMenuAndAddsNobody) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
     EXPECT_EQ(store().PlayerCount, 0);
     EXPECT_EQ(store().Vitals[VitalsField::AdminName], "");
+}
+
+// Enter as the main keyboard and the keypad give it.
+const Qt::Key EnterKeys[] = {Qt::Key_Return, Qt::Key_Enter};
+
+TEST_F(AddPlayerTest, EnterInAnyBoxAddsThePlayerAsOKDoes) {
+    addRoster();
+    open<frmAdd>();
+    fill("Bob", "PC", "bobpass", "bobpass");
+    clickOK();
+    ASSERT_EQ(store().PlayerCount, 4);
+    const test::ShownMessage welcome = Messages().last();
+    const PlayerRecord byClick = player(4);
+
+    int added = 0;
+    for (const QString box : {"txtPlayer", "txtComputer", "txtPassword_1", "txtPassword_2"}) {
+        for (const Qt::Key key : EnterKeys) {
+            SCOPED_TRACE(box.toStdString() + (key == Qt::Key_Enter ? ", keypad Enter" : ", Return"));
+            ++added;
+            const QString name = QString("Bob%1").arg(added), password = QString("pass%1").arg(added);
+            open<frmAdd>();
+            fill(name, "PC", password, password);
+            Messages().clear();
+            pressIn(box, key);
+            ASSERT_EQ(Messages().shown.size(), 1u);
+            EXPECT_EQ(Messages().last().text, welcome.text);
+            EXPECT_EQ(Messages().last().title, welcome.title);
+            EXPECT_EQ(Messages().last().icon, welcome.icon);
+            ASSERT_EQ(store().PlayerCount, 4 + added);
+            PlayerRecord entry = player(4 + added);
+            EXPECT_EQ(entry[PlayerField::Name], name.toStdString());
+            EXPECT_EQ(entry[PlayerField::Password], password.toStdString());
+            entry[PlayerField::Name] = byClick[PlayerField::Name];
+            entry[PlayerField::Password] = byClick[PlayerField::Password];
+            EXPECT_EQ(entry.fields, byClick.fields);
+            EXPECT_FALSE(isOpen<frmAdd>());
+            EXPECT_EQ(world->CurrentForm, "frmMain");
+        }
+    }
+}
+
+TEST_F(AddPlayerTest, EnterOnTheFocusedClearButtonClearsAndAddsNobody) {
+    open<frmAdd>();
+    fill("Bob", "PC", "abcd", "abcd");
+    Messages().clear();
+    pressIn("cmdClear", Qt::Key_Return);
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(box("txtPlayer")->text(), "");
+    EXPECT_EQ(box("txtComputer")->text(), "PC");
+    EXPECT_EQ(box("txtPassword_1")->text(), "");
+    EXPECT_EQ(store().PlayerCount, 0);
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace

@@ -121,5 +121,21 @@ TEST_F(ChangePasswordTest, ClosingReturnsToTheMenuAndChangesNothing) {
     EXPECT_EQ(player(2)[PlayerField::Password], "bobpass");
 }
 
+TEST_F(ChangePasswordTest, TheScreenHasNoDefaultButtonSoEnterSavesNothing) {
+    open<frmPassword>();
+    choose("Bob");
+    type("txtPassword_0", "bobpass");
+    type("txtPassword_1", "newpass1");
+    type("txtPassword_2", "newpass1");
+    for (const QString name : {"cboPlayer", "txtPassword_0", "txtPassword_1", "txtPassword_2", "cmdSave"}) {
+        SCOPED_TRACE(name.toStdString());
+        Messages().clear();
+        pressIn(name, Qt::Key_Return);
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(player(2)[PlayerField::Password], "bobpass");
+        EXPECT_TRUE(form->isVisible());
+    }
+}
+
 } // namespace
 } // namespace mk

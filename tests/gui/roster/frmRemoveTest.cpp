@@ -3,6 +3,7 @@
 #include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
+#include "core/records/Roster.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/roster/RosterFixture.h"
@@ -49,13 +50,21 @@ class RetirePlayerTest : public test::RosterTest {
         return kept;
     }
     // Retires with the password typed, answering the question as told.
-    void retire(const std::string& name, const QString& password, MsgAnswer answer = MsgAnswer::Yes) {
+    void retire(const std::string& name, const QString& password, MsgAnswer answer = MsgAnswer::Yes,
+                const test::Press& how = {"a click", {}}) {
         choose(name);
         type("txtPassword", password);
         Messages().clear();
         Messages().answer(answer);
-        click("cmdDelete");
+        press("cmdDelete", how);
     }
+};
+
+// Retire is the default button: Enter in the list or the box presses it.
+const test::Press RetirePresses[] = {
+    {"a click on Retire", {}},
+    {"Return in the password box", "txtPassword", Qt::Key_Return},
+    {"keypad Enter in the list", "cboPlayer", Qt::Key_Enter},
 };
 
 TEST_F(RetirePlayerTest, TheListOffersTheActivePlayers) {
@@ -73,13 +82,18 @@ TEST_F(RetirePlayerTest, TheListOffersTheActivePlayers) {
 }
 
 TEST_F(RetirePlayerTest, WithoutAChosenPlayerTheListTakesTheFocus) {
-    open<frmRemove>();
-    type("txtPassword", "adminpw");
-    Messages().clear();
-    click("cmdDelete");
-    EXPECT_TRUE(Messages().shown.empty());
-    EXPECT_EQ(form->focusWidget(), list());
-    EXPECT_EQ(store().GameCount, 6);
+    for (const test::Press& how : RetirePresses) {
+        SCOPED_TRACE(how.name);
+        open<frmRemove>();
+        type("txtPassword", "adminpw");
+        Messages().clear();
+        press("cmdDelete", how);
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(form->focusWidget(), list());
+        EXPECT_EQ(store().GameCount, 6);
+        EXPECT_TRUE(form->isVisible());
+        reopen();
+    }
 }
 
 TEST_F(RetirePlayerTest, OnlyThePlayersOwnOrTheAdministratorsPasswordRetires) {
@@ -99,21 +113,24 @@ TEST_F(RetirePlayerTest, OnlyThePlayersOwnOrTheAdministratorsPasswordRetires) {
         {"the administrator retires himself", "Adm", "adminpw", AdminQuestion},
         {"an ordinary player cannot retire the administrator", "Adm", "bobpass", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        open<frmRemove>();
-        retire(c.player, c.password, MsgAnswer::No);
-        if (c.question.empty()) {
-            expectRefusal(InvalidPassword, "txtPassword");
-        } else {
-            expectMessage(c.question, "Delete?", MsgIcon::Question, MsgButtons::YesNo);
-            EXPECT_EQ(form->focusWidget(), list()); // No: back to the list
+    for (const test::Press& how : RetirePresses) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", by " + how.name);
+            open<frmRemove>();
+            retire(c.player, c.password, MsgAnswer::No, how);
+            if (c.question.empty()) {
+                expectRefusal(InvalidPassword, "txtPassword");
+            } else {
+                expectMessage(c.question, "Delete?", MsgIcon::Question, MsgButtons::YesNo);
+                EXPECT_EQ(form->focusWidget(), list()); // No: back to the list
+            }
+            EXPECT_TRUE(isOpen<frmRemove>());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_EQ(store().GameCount, 6);
+            EXPECT_EQ(player(2)[PlayerField::Status], "ACTIVE");
+            EXPECT_EQ(player(1)[PlayerField::Status], "ACTIVE");
+            reopen();
         }
-        EXPECT_TRUE(isOpen<frmRemove>());
-        EXPECT_EQ(store().GameCount, 6);
-        EXPECT_EQ(player(2)[PlayerField::Status], "ACTIVE");
-        EXPECT_EQ(player(1)[PlayerField::Status], "ACTIVE");
-        reopen();
     }
 }
 
@@ -220,6 +237,47 @@ TEST_F(RetirePlayerTest, ClosingReturnsToTheMenuAndRetiresNobody) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
     EXPECT_EQ(player(2)[PlayerField::Status], "ACTIVE");
     EXPECT_EQ(store().GameCount, 6);
+}
+
+TEST_F(RetirePlayerTest, AClickOrEnterInTheListOrTheBoxRetires) {
+    struct Case {
+        std::string player;
+        QString password;
+        std::string question;
+        std::vector<std::string> gamesLeft; // each retirement leaves the others' games
+    };
+    const Case cases[] = {
+        {"Bob", "bobpass", DeleteQuestion, {"Cy1", "Adm4", "Cy6"}},
+        {"Cy", "cypass", DeleteQuestion, {"Adm4"}},
+        {"Adm", "adminpw", AdminQuestion, {}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const test::Press& how = RetirePresses[i];
+        SCOPED_TRACE(c.player + ", by " + how.name);
+        open<frmRemove>();
+        retire(c.player, c.password, MsgAnswer::Yes, how);
+        ASSERT_EQ(Messages().shown.size(), 2u);
+        EXPECT_EQ(Messages().shown[0].text, c.question);
+        EXPECT_EQ(Messages().last().title, "Player Deleted!");
+        EXPECT_EQ(player(FindPlayer(store(), c.player))[PlayerField::Status], "RETIRED");
+        EXPECT_EQ(store().RemovalNames[1], c.player);
+        EXPECT_EQ(games(), c.gamesLeft);
+        EXPECT_FALSE(isOpen<frmRemove>());
+        EXPECT_EQ(world->CurrentForm, "frmMain");
+    }
+}
+
+TEST_F(RetirePlayerTest, EnterOnTheFocusedClearButtonOnlyClears) {
+    open<frmRemove>();
+    choose("Bob");
+    type("txtPassword", "bobpass");
+    Messages().clear();
+    pressIn("cmdClear", Qt::Key_Return);
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(box("txtPassword")->text(), "");
+    EXPECT_EQ(player(2)[PlayerField::Status], "ACTIVE");
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace
