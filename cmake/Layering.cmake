@@ -3,7 +3,7 @@
 #   core never includes gui, a widget or a Qt GUI header; inside core:
 #     game and stats -> records -> util and platform;
 #   gui includes any of core; inside gui:
-#     app -> game -> roster -> widgets (the setup offers the roster's player list and password boxes).
+#     app -> game and roster -> widgets.
 function(mk_check_layering source_root)
   file(GLOB_RECURSE sources RELATIVE ${source_root} CONFIGURE_DEPENDS
     ${source_root}/core/*.h ${source_root}/core/*.cpp ${source_root}/gui/*.h ${source_root}/gui/*.cpp)
@@ -13,7 +13,7 @@ function(mk_check_layering source_root)
   set(allowed_core_util util platform)
   set(allowed_core_platform util platform)
   set(allowed_gui_app app game roster widgets)
-  set(allowed_gui_game game roster widgets)
+  set(allowed_gui_game game widgets)
   set(allowed_gui_roster roster widgets)
   set(allowed_gui_widgets widgets)
   set(problems "")

@@ -1,11 +1,10 @@
-#include <QFont>
-
 #include "core/game/GameDelays.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/util/Numbers.h"
 #include "gui/game/frmGameSettings.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/frmGameboardChoice.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
 
@@ -19,47 +18,28 @@ constexpr int DieTop = 960;
 constexpr int PipLeft[8] = {0, 240, 960, 600, 240, 960, 240, 960};
 constexpr int PipTop[8] = {0, 120, 120, 600, 1080, 1080, 600, 600};
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                  int width) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    PlaceTwips(label, left, top, width, 285);
-    return label;
-}
-
-ClickLabel* MakeClickLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top,
-                           int width) {
-    auto* label = new ClickLabel(parent, name, caption);
-    PlaceTwips(label, left, top, width, 285);
-    MakeLinkLabel(label);
-    return label;
-}
-
 } // namespace
 
-frmGameboard::frmGameboard(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmGameboard");
-    setWindowTitle(" MirraboKelvaro");
+frmGameboard::frmGameboard(World& world, Screens& screens)
+    : Form("frmGameboard", " MirraboKelvaro", 11520, 7080), world_(world), screens_(screens) {
     BuildControls();
 }
 
 void frmGameboard::BuildControls() {
-    setFixedSize(Px(11520), Px(7080));
-
     // The heading line: who plays, what and when.
-    MakeLabel(this, "Label1", "Player:", 240, 240, 700);
-    lblPlayer = MakeLabel(this, "lblPlayer", {}, 960, 240, 2400);
-    MakeLabel(this, "Label2", "Type:", 3480, 240, 600);
-    lblType = MakeLabel(this, "lblType", {}, 4080, 240, 2040);
-    MakeLabel(this, "Label3", "Round:", 6240, 240, 720);
-    lblRound = MakeLabel(this, "lblRound", {}, 6960, 240, 400);
-    MakeLabel(this, "Label4", "out of 12", 7380, 240, 1000);
-    MakeLabel(this, "Label5", "Player:", 8520, 240, 700);
-    lblOrder = MakeLabel(this, "lblOrder", {}, 9240, 240, 300);
-    MakeLabel(this, "Label6", "out of", 9600, 240, 660);
-    lblTotalPlayer = MakeLabel(this, "lblTotalPlayer", {}, 10320, 240, 300);
-    MakeLabel(this, "Label7", "Status:", 240, 600, 700);
-    lblStatus = MakeLabel(this, "lblStatus", {}, 960, 600, 4200);
+    NewLabel(this, "Label1", "Player:", {240, 240, 700, 285});
+    lblPlayer = NewLabel(this, "lblPlayer", {}, {960, 240, 2400, 285});
+    NewLabel(this, "Label2", "Type:", {3480, 240, 600, 285});
+    lblType = NewLabel(this, "lblType", {}, {4080, 240, 2040, 285});
+    NewLabel(this, "Label3", "Round:", {6240, 240, 720, 285});
+    lblRound = NewLabel(this, "lblRound", {}, {6960, 240, 400, 285});
+    NewLabel(this, "Label4", "out of 12", {7380, 240, 1000, 285});
+    NewLabel(this, "Label5", "Player:", {8520, 240, 700, 285});
+    lblOrder = NewLabel(this, "lblOrder", {}, {9240, 240, 300, 285});
+    NewLabel(this, "Label6", "out of", {9600, 240, 660, 285});
+    lblTotalPlayer = NewLabel(this, "lblTotalPlayer", {}, {10320, 240, 300, 285});
+    NewLabel(this, "Label7", "Status:", {240, 600, 700, 285});
+    lblStatus = NewLabel(this, "lblStatus", {}, {960, 600, 4200, 285});
 
     // The dice with their pips, between the two roll buttons.
     for (int die = 1; die <= 5; ++die) {
@@ -84,9 +64,8 @@ void frmGameboard::BuildControls() {
         });
     }
     for (int index : {0, 1}) {
-        auto* button = new QPushButton("Roll", this);
-        button->setObjectName(QStringLiteral("cmdRoll_%1").arg(index));
-        PlaceTwips(button, index == 1 ? 240 : 10320, DieTop, 615, 1695);
+        auto* button = NewButton(this, QStringLiteral("cmdRoll_%1").arg(index), "Roll",
+                                 {index == 1 ? 240 : 10320, DieTop, 615, 1695});
         SetBackColor(button, 0xC0C0FF);
         button->setAutoDefault(false);
         cmdRoll[static_cast<std::size_t>(index)] = button;
@@ -95,20 +74,13 @@ void frmGameboard::BuildControls() {
                 WithErrorExit([&] { cmdRoll_Click(index); });
         });
     }
-    lblRollIndicator = MakeLabel(this, "lblRollIndicator", {}, 960, 1560, 9255);
-    lblRollIndicator->setAlignment(Qt::AlignCenter);
-    QFont big = lblRollIndicator->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    lblRollIndicator->setFont(big);
-    lblRollIndicator->setFixedHeight(Px(495));
+    lblRollIndicator = NewLabel(this, "lblRollIndicator", {}, {960, 1560, 9255, 495},
+                                {.align = Qt::AlignCenter, .pointSize = 18, .bold = true});
 
     // The chosen line and the cash-out.
-    lblChoice = MakeLabel(this, "lblChoice", {}, 960, 2820, 3600);
-    cmdCashOut = new QPushButton("Cash Out", this);
-    cmdCashOut->setObjectName("cmdCashOut");
+    lblChoice = NewLabel(this, "lblChoice", {}, {960, 2820, 3600, 285});
+    cmdCashOut = NewButton(this, "cmdCashOut", "Cash Out", {4800, 2760, 1575, 495});
     cmdCashOut->setAutoDefault(false);
-    PlaceTwips(cmdCashOut, 4800, 2760, 1575, 495);
     connect(cmdCashOut, &QPushButton::clicked, this, [this] {
         if (!ShadowSeatOnTurn())
             WithErrorExit([&] { cmdCashOut_Click(); });
@@ -136,44 +108,39 @@ void frmGameboard::BuildControls() {
             [this] { Guarded([&] { msfScore_SelectionEvent(); }); });
 
     // The figures of the game in play against the recorded games.
-    MakeLabel(this, "Label8", "Your Avg", 7920, 4560, 2000);
-    lblUrAvg = MakeLabel(this, "lblUrAvg", {}, 9960, 4560, 1440);
-    lblChoiceAvg = MakeClickLabel(this, "lblChoiceAvg", "Overall Avg", 7920, 4860, 2000);
-    lblOverallAvg = MakeLabel(this, "lblOverallAvg", {}, 9960, 4860, 1440);
-    MakeLabel(this, "Label9", "Overall Rank:", 7920, 5160, 2000);
-    lblOverallRnk = MakeLabel(this, "lblOverallRnk", {}, 9960, 5160, 1440);
-    MakeLabel(this, "Label10", "Current Rank:", 7920, 5460, 2000);
-    lblCurrentRnk = MakeLabel(this, "lblCurrentRnk", {}, 9960, 5460, 1440);
-    MakeLabel(this, "Label11", "Personal Rank:", 7920, 5760, 2000);
-    lblPersonalRnk = MakeLabel(this, "lblPersonalRnk", {}, 9960, 5760, 1440);
-    lblChoiceRank = MakeClickLabel(this, "lblChoiceRank", "Other Rank?", 7920, 6060, 2000);
-    lblChoiceRnk = MakeLabel(this, "lblChoiceRnk", {}, 9960, 6060, 1440);
+    NewLabel(this, "Label8", "Your Avg", {7920, 4560, 2000, 285});
+    lblUrAvg = NewLabel(this, "lblUrAvg", {}, {9960, 4560, 1440, 285});
+    lblChoiceAvg = NewLinkLabel(this, "lblChoiceAvg", "Overall Avg", {7920, 4860, 2000, 285});
+    lblOverallAvg = NewLabel(this, "lblOverallAvg", {}, {9960, 4860, 1440, 285});
+    NewLabel(this, "Label9", "Overall Rank:", {7920, 5160, 2000, 285});
+    lblOverallRnk = NewLabel(this, "lblOverallRnk", {}, {9960, 5160, 1440, 285});
+    NewLabel(this, "Label10", "Current Rank:", {7920, 5460, 2000, 285});
+    lblCurrentRnk = NewLabel(this, "lblCurrentRnk", {}, {9960, 5460, 1440, 285});
+    NewLabel(this, "Label11", "Personal Rank:", {7920, 5760, 2000, 285});
+    lblPersonalRnk = NewLabel(this, "lblPersonalRnk", {}, {9960, 5760, 1440, 285});
+    lblChoiceRank = NewLinkLabel(this, "lblChoiceRank", "Other Rank?", {7920, 6060, 2000, 285});
+    lblChoiceRnk = NewLabel(this, "lblChoiceRnk", {}, {9960, 6060, 1440, 285});
     lblChoiceRnk->hide();
     for (ClickLabel* label : {lblChoiceAvg, lblChoiceRank})
         connect(label, &ClickLabel::clicked, this, [this] { Guarded([&] { lblChoice_Click(); }); });
 
     // The typed dice, hidden behind their access code.
-    lblCheat = new ClickLabel(this, "lblCheat", "Type:");
-    PlaceTwips(lblCheat, 240, 6480, 540, 285);
-    txtCheat = new QLineEdit(this);
-    txtCheat->setObjectName("txtCheat");
-    PlaceTwips(txtCheat, 840, 6420, 1500, 345);
+    lblCheat = NewClickLabel(this, "lblCheat", "Type:", {240, 6480, 540, 285});
+    txtCheat = NewTextBox(this, "txtCheat", {840, 6420, 1500, 345});
     txtCheat->hide();
     connect(lblCheat, &ClickLabel::doubleClicked, this, [this] { Guarded([&] { lblCheat_DblClick(); }); });
     connect(txtCheat, &QLineEdit::textChanged, this, [this] { Guarded([&] { txtCheat_Change(); }); });
     for (int die = 1; die <= 5; ++die) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txtDie_%1").arg(die));
-        box->setMaxLength(1);
-        PlaceTwips(box, 2400 + (die - 1) * 420, 6420, 360, 345);
+        auto* box = NewTextBox(this, QStringLiteral("txtDie_%1").arg(die),
+                               {2400 + (die - 1) * 420, 6420, 360, 345}, 1);
         box->hide();
         txtDie[static_cast<std::size_t>(die)] = box;
         connect(box, &QLineEdit::textChanged, this, [this, die] { Guarded([&] { txtDie_Change(die); }); });
     }
 
-    lblSettings = MakeClickLabel(this, "lblSettings", "Settings", 7920, 6480, 1200);
+    lblSettings = NewLinkLabel(this, "lblSettings", "Settings", {7920, 6480, 1200, 285});
     connect(lblSettings, &ClickLabel::clicked, this, [this] { Guarded([&] { lblSettings_Click(); }); });
-    lblHelp = MakeClickLabel(this, "lblHelp", "Help", 10440, 6480, 720);
+    lblHelp = NewLinkLabel(this, "lblHelp", "Help", {10440, 6480, 720, 285});
 
     tmrDieChange = new FormTimer(this, "tmrDieChange", 100);
     tmrDieStop = new FormTimer(this, "tmrDieStop");

@@ -10,7 +10,7 @@
 #include "core/records/World.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
-#include "gui/roster/RosterControls.h"
+#include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
 
@@ -54,11 +54,8 @@ OptionButton* CountButton(QGroupBox* frame, const QString& name, const QString& 
 
 } // namespace
 
-frmGameType::frmGameType(World& world, Screens& screens) : world_(world), screens_(screens) {
-    setObjectName("frmGameType");
-    setWindowTitle(" Play MirraboKelavro");
-    setFont(QFont("DejaVu Sans", 9));
-    setFixedSize(Px(6840), Px(5610));
+frmGameType::frmGameType(World& world, Screens& screens)
+    : Form("frmGameType", " Play MirraboKelavro", 6840, 5610), world_(world), screens_(screens) {
     BuildTypeRows();
     BuildSeatRows();
     BuildButtons();
@@ -66,17 +63,12 @@ frmGameType::frmGameType(World& world, Screens& screens) : world_(world), screen
 }
 
 void frmGameType::BuildTypeRows() {
-    QFont linkFont = font();
-    linkFont.setPointSize(12);
     for (int i = 1; i <= 4; ++i) {
         const int top = 180 + (i - 1) * 600;
         optGame[i] = new OptionButton(this, QString("optGame_%1").arg(i));
         PlaceTwips(optGame[i], 240, top + 60, 300, 255);
-        lblGame[i] = new ClickLabel(this, QString("lblGame_%1").arg(i), ToQt(TypeRows[i].caption));
-        lblGame[i]->setFont(linkFont);
-        MakeLinkLabel(lblGame[i]);
-        lblGame[i]->setToolTip("Click for more info");
-        PlaceTwips(lblGame[i], 600, top, 2280, 375);
+        lblGame[i] = NewLinkLabel(this, QString("lblGame_%1").arg(i), ToQt(TypeRows[i].caption),
+                                  {600, top, 2280, 375}, {.pointSize = 12}, "Click for more info");
     }
     fraPractice = CountFrame(this, "fraPractice", 180);
     fraSelfChallenge = CountFrame(this, "fraSelfChallenge", 780);
@@ -112,16 +104,12 @@ void frmGameType::BuildTypeRows() {
 void frmGameType::BuildSeatRows() {
     for (int k = 1; k <= 4; ++k) {
         const int top = 2820 + (k - 1) * 450;
-        auto* player = new QLabel(QString("Player %1").arg(k), this);
-        PlaceTwips(player, 240, top + 45, 900, 255);
-        cboPlayer[k] = new QComboBox(this);
-        cboPlayer[k]->setObjectName(QString("cboPlayer_%1").arg(k));
-        PlaceTwips(cboPlayer[k], 1200, top, 2400, 315);
-        auto* password = new QLabel("Password", this);
-        PlaceTwips(password, 3840, top + 45, 900, 255);
-        txtPassword[k] = NewPasswordBox(this, QString("txtPassword_%1").arg(k), "Password");
+        NewLabel(this, {}, QString("Player %1").arg(k), {240, top + 45, 900, 255});
+        cboPlayer[k] = NewDropDownList(this, QString("cboPlayer_%1").arg(k), {1200, top, 2400, 315});
+        NewLabel(this, {}, "Password", {3840, top + 45, 900, 255});
+        txtPassword[k] =
+            NewPasswordBox(this, QString("txtPassword_%1").arg(k), {4800, top, 1560, 315}, "Password");
         txtPassword[k]->installEventFilter(this);
-        PlaceTwips(txtPassword[k], 4800, top, 1560, 315);
         const bool first = k == 1;
         cboPlayer[k]->setEnabled(first);
         txtPassword[k]->setEnabled(first);
@@ -131,19 +119,11 @@ void frmGameType::BuildSeatRows() {
 }
 
 void frmGameType::BuildButtons() {
-    cmdOK = new QPushButton("Let's Play!", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setToolTip("Let's Play");
+    cmdOK = NewButton(this, "cmdOK", "Let's Play!", {1320, 4800, 1680, 495}, "Let's Play");
     cmdOK->setDefault(true);
-    PlaceTwips(cmdOK, 1320, 4800, 1680, 495);
-    cmdBack = new QPushButton("Go Back", this);
-    cmdBack->setObjectName("cmdBack");
-    cmdBack->setToolTip("Go Back To Menu");
-    PlaceTwips(cmdBack, 3240, 4800, 1680, 495);
+    cmdBack = NewButton(this, "cmdBack", "Go Back", {3240, 4800, 1680, 495}, "Go Back To Menu");
     // The help screen is not part of the program yet: its link is shown and does nothing.
-    lblHelp = new ClickLabel(this, "lblHelp", "Help");
-    MakeLinkLabel(lblHelp);
-    PlaceTwips(lblHelp, 5520, 4920, 600, 285);
+    lblHelp = NewLinkLabel(this, "lblHelp", "Help", {5520, 4920, 600, 285});
 }
 
 void frmGameType::ConnectHandlers() {

@@ -29,10 +29,6 @@ Twips RosterRow(QWidget* screen, int row, const QString& label) {
     return {BoxLeft, top, BoxWidth, 315};
 }
 
-QLineEdit* NewPasswordBox(QWidget* screen, const QString& name, const QString& toolTip) {
-    return NewPasswordBox(screen, name, Twips{}, toolTip);
-}
-
 QPushButton* NewRosterButton(QWidget* screen, const QString& name, const QString& caption, int rows,
                              int slot) {
     return NewButton(screen, name, caption, {LabelLeft + slot * 1320, ButtonTop(rows), 1200, 375});

@@ -18,9 +18,6 @@ int RosterScreenHeight(int rows);
 // Puts a row's label on the left (row 0 at the top) and gives the place of its box.
 Twips RosterRow(QWidget* screen, int row, const QString& label);
 
-// A password box for a screen that places it itself.
-QLineEdit* NewPasswordBox(QWidget* screen, const QString& name, const QString& toolTip);
-
 // A button in the button row below the given number of rows (slot 0 on the left).
 QPushButton* NewRosterButton(QWidget* screen, const QString& name, const QString& caption, int rows,
                              int slot);

@@ -6,11 +6,8 @@
 
 namespace mk {
 
-Form::Form() {
+Form::Form(const QString& name, const QString& caption, int width, int height) {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-}
-
-Form::Form(const QString& name, const QString& caption, int width, int height) : Form() {
     setObjectName(name);
     setWindowTitle(caption);
     // Set before any control is made, so that every control takes it.

@@ -12,8 +12,6 @@ class Form : public QDialog {
   public:
     // A screen with its object name, its title and its fixed size in twips, in the screens' font.
     Form(const QString& name, const QString& caption, int width, int height);
-    // A screen that names, titles and sizes itself.
-    Form();
 
     // The screen's load event: runs once, right after the screen comes into being.
     virtual void Form_Load() {}

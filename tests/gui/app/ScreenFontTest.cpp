@@ -9,6 +9,7 @@
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameSettings.h"
 #include "gui/game/frmGameType.h"
+#include "gui/game/frmGameboard.h"
 #include "gui/game/frmGameboardChoice.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
@@ -40,6 +41,7 @@ TEST_F(ScreenFontTest, EveryScreenAndEveryControlIsInTheScreensFontFamily) {
     expectScreenFont<frmRemove>();
     expectScreenFont<frmPassword>();
     expectScreenFont<frmGameType>();
+    expectScreenFont<frmGameboard>();
     expectScreenFont<frmGameboardChoice>();
     expectScreenFont<frmGameSettings>();
     expectScreenFont<frmGameComplete>();
