@@ -128,11 +128,21 @@ std::unique_ptr<RecordStore> EmptyStore(const std::string& folder) {
 
 // In the start-up screen's order.
 void LoadEveryFile(RecordStore& store) {
+    GameFileProgress progress;
     LoadVitals(store);
     LoadPlayerList(store);
-    LoadGameRecords(store);
+    LoadGameRecords(store, progress);
     LoadStatsRecords(store);
     LoadMemorySettings(store);
+}
+
+// Saves every file; a benchmark whose files cannot be written has nothing to measure.
+bool SaveEveryFileOrSkip(RecordStore& store, benchmark::State& state) {
+    GameFileProgress progress;
+    const SaveResult saved = SaveEveryFile(store, progress);
+    if (!saved.Written())
+        state.SkipWithError(saved.failure.c_str());
+    return saved.Written();
 }
 
 std::string Folder(const QTemporaryDir& dir) {
@@ -149,14 +159,16 @@ void BM_SaveEveryFile(benchmark::State& state) {
     QTemporaryDir dir;
     auto store = FilledStore(static_cast<int>(state.range(0)), Folder(dir));
     for (auto _ : state)
-        SaveEveryFile(*store);
+        if (!SaveEveryFileOrSkip(*store, state))
+            break;
     state.counters["records"] = store->GameCount + store->StatsCount + store->PlayerCount;
 }
 BENCHMARK(BM_SaveEveryFile)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_LoadEveryFile(benchmark::State& state) {
     QTemporaryDir dir;
-    SaveEveryFile(*FilledStore(static_cast<int>(state.range(0)), Folder(dir)));
+    if (!SaveEveryFileOrSkip(*FilledStore(static_cast<int>(state.range(0)), Folder(dir)), state))
+        return;
     std::unique_ptr<RecordStore> store;
     for (auto _ : state) {
         state.PauseTiming();
@@ -172,7 +184,8 @@ BENCHMARK(BM_LoadEveryFile)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillis
 // store added to it.
 void BM_LoadedStoreMemory(benchmark::State& state) {
     QTemporaryDir dir;
-    SaveEveryFile(*FilledStore(100, Folder(dir)));
+    if (!SaveEveryFileOrSkip(*FilledStore(100, Folder(dir)), state))
+        return;
     ::malloc_trim(0);
     const double before = ResidentMegabytes();
     std::unique_ptr<RecordStore> store;

@@ -2,7 +2,8 @@
 // data files and of the game files, and the parse of a shadow record. None may crash, hang or read
 // past a table. A read out of a table's range is a run-time error that a loader turns into a stop with
 // its read message, so every stop is checked against the only reasons a file can give for one: a byte
-// that cannot be decoded, or more fields than the table takes.
+// that cannot be decoded, or more fields than the table takes. A loader that reads to the end says
+// whether the file was damaged: that is checked against the file's fields, counted here on their own.
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
@@ -20,6 +22,7 @@
 #include "core/records/Init.h"
 #include "core/records/ShadowFile.h"
 #include "core/records/Shift.h"
+#include "core/util/Text.h"
 
 namespace mk {
 namespace {
@@ -62,6 +65,28 @@ std::size_t MostFields(const std::string& bytes, bool shifted) {
     return Occurrences(bytes, shifted ? std::string(1, ';' - 3) : std::string(";")) + lines;
 }
 
+// The lines a loader deals: the text as it reads it (decoded and trimmed when shifted), cut at CR LF,
+// without the lines of one character or none.
+std::vector<std::string> DealtLines(const std::string& bytes, bool shifted) {
+    const std::string text = shifted ? TrimSpaces(DecodeShift(bytes)) : bytes;
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", from);
+        const std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (line.size() > 1)
+            lines.push_back(line);
+        if (end == std::string::npos)
+            return lines;
+        from = end + 2;
+    }
+}
+
+// A line of n separators holds n + 1 fields, the empty one after a final separator included.
+std::size_t FieldsOf(const std::string& line) {
+    return Occurrences(line, ";") + 1;
+}
+
 void ExpectShiftHolds(const std::string& bytes) {
     std::string kept;
     for (const char c : bytes)
@@ -85,26 +110,30 @@ template <class R, int Capacity> void Clear(RecordTable<R, Capacity>& table, int
 
 struct Loader {
     const char* name;
-    std::function<void(RecordStore&)> load;
+    std::function<FileCondition(RecordStore&)> load;
     std::string readMessage;
     bool shifted;
-    // A table's count, capacity and fields per record; no count for a single record.
+    // A table's count, capacity and fields per record; a single record's fields and no count.
+    std::size_t recordFields;
     int RecordStore::*count = nullptr;
     std::size_t capacity = 0;
-    std::size_t recordFields = 0;
 };
 
+// The program's one step counter of the game files' captions, as the start-up keeps it.
+GameFileProgress Progress;
+
 const Loader Loaders[] = {
-    {"vitals", LoadVitals, "Unable to read KVVital settings!", true},
-    {"memory settings", LoadMemorySettings, "Unable to read KVVital settings!", true},
-    {"player list", LoadPlayerList, "Unable to read KVPL settings!", true, &RecordStore::PlayerCount,
-     PlayerCapacity, PlayerRecord::FieldCount},
-    {"statistics", LoadStatsRecords, "Unable to read KVStats settings!", true, &RecordStore::StatsCount,
-     StatsCapacity, StatsRecord::FieldCount},
-    {"game records", [](RecordStore& s) { LoadGameRecords(s); }, "Unable to read RAVore settings!", false,
-     &RecordStore::GameCount, GameCapacity, GameRecord::FieldCount},
-    {"older game records", [](RecordStore& s) { LoadOldGameRecords(s); }, "Unable to read RAVore settings!",
-     true, &RecordStore::GameCount, GameCapacity, GameRecord::FieldCount},
+    {"vitals", LoadVitals, "Unable to read KVVital settings!", true, VitalsRecord::FieldCount},
+    {"memory settings", LoadMemorySettings, "Unable to read KVVital settings!", true,
+     MemoryRecord::FieldCount},
+    {"player list", LoadPlayerList, "Unable to read KVPL settings!", true, PlayerRecord::FieldCount,
+     &RecordStore::PlayerCount, PlayerCapacity},
+    {"statistics", LoadStatsRecords, "Unable to read KVStats settings!", true, StatsRecord::FieldCount,
+     &RecordStore::StatsCount, StatsCapacity},
+    {"game records", [](RecordStore& s) { return LoadGameRecords(s, Progress); },
+     "Unable to read RAVore settings!", false, GameRecord::FieldCount, &RecordStore::GameCount, GameCapacity},
+    {"older game records", [](RecordStore& s) { return LoadOldGameRecords(s, Progress); },
+     "Unable to read RAVore settings!", true, GameRecord::FieldCount, &RecordStore::GameCount, GameCapacity},
 };
 
 // One store whose every file path is the one file each input is written to.
@@ -150,10 +179,7 @@ class Harness {
         s.Vitals = {};
         s.Memory = {};
         s.Shadow = {};
-        for (std::string* text : {&s.VitalsText, &s.MemoryText, &s.PlayerListText, &s.StatsText, &s.GameText})
-            *text = std::string();
-        s.GameProgressStep = 0;
-        s.GameProgressPercent = std::string();
+        Progress = {};
         InitVitals(s);
         InitMemorySettings(s);
     }
@@ -163,8 +189,9 @@ class Harness {
         const bool undecodable = loader.shifted && Undecodable(bytes);
         const std::size_t mostFields = MostFields(bytes, loader.shifted);
         const bool overflow = loader.count && mostFields > loader.capacity * loader.recordFields;
+        FileCondition condition{};
         try {
-            loader.load(*store_);
+            condition = loader.load(*store_);
         } catch (const ProgramStopped& stopped) {
             Require(stopped.message == loader.readMessage,
                     name + " stopped with \"" + stopped.message + "\"");
@@ -172,9 +199,22 @@ class Harness {
             return;
         }
         Require(!undecodable, name + " loaded a code it cannot decode");
-        if (loader.count)
-            Require(static_cast<std::size_t>((*store_).*loader.count) * loader.recordFields <= mostFields,
-                    name + " counted more records than its fields");
+        // A table's fields run on across its lines and make whole records or a damaged file; each line of
+        // a single record starts it again, and one line too long for it makes the file damaged.
+        const std::vector<std::string> lines = DealtLines(bytes, loader.shifted);
+        std::size_t fields = 0;
+        bool damaged = false;
+        for (const std::string& line : lines) {
+            fields += FieldsOf(line);
+            damaged = damaged || FieldsOf(line) > loader.recordFields;
+        }
+        if (loader.count) {
+            damaged = fields % loader.recordFields != 0;
+            Require(static_cast<std::size_t>((*store_).*loader.count) == fields / loader.recordFields,
+                    name + " counted other records than its whole ones");
+        }
+        Require((condition == FileCondition::Damaged) == damaged,
+                name + (damaged ? " missed the damage of a file" : " found damage in a sound file"));
     }
 
     void parseShadow(const std::string& bytes) {

@@ -17,28 +17,33 @@ const std::string SavePlayersMessage = "Unable to save KVPL settings!";
 const std::string ReadStatsMessage = "Unable to read KVStats settings!";
 const std::string SaveStatsMessage = "Unable to save KVStats settings!";
 
-// Shifts the text built in the file's text variable and replaces the file with it. A character that
-// cannot be shifted, or a file that cannot be written, stops the program with the save message.
-void SaveShifted(const std::string& path, std::string& text, const std::string& saveMessage) {
+// Shifts the text that build(text) makes and replaces the file with it. A field that cannot be
+// shifted, or a file that cannot be written, fails with the save message.
+template <class Build>
+SaveResult SaveShifted(const std::string& path, const std::string& saveMessage, Build&& build) {
+    std::string stored;
     try {
-        text = EncodeShift(text);
+        std::string text;
+        build(text);
+        stored = EncodeShift(text);
     } catch (const RunTimeError&) {
-        StopProgram(saveMessage);
+        return SaveResult{saveMessage};
     }
-    if (!WriteTextFile(path, text, false))
-        StopProgram(saveMessage);
+    if (!WriteTextFile(path, stored, false))
+        return SaveResult{saveMessage};
+    return SaveResult{};
 }
 
-// Reads a shifted file into its text variable, decoded and trimmed, and hands it to deal. A missing
-// file gives the empty text; a file that is there but cannot be read, a code that cannot be decoded
-// or a table overflow stops the program with the read message.
+// Reads a shifted file, decoded and trimmed, and hands its text to deal, which tells what it found. A
+// missing file gives the empty text; a file that is there but cannot be read, a code that cannot be
+// decoded or a table overflow stops the program with the read message.
 template <class Deal>
-void LoadShifted(const std::string& path, std::string& text, const std::string& readMessage, Deal&& deal) {
+FileCondition LoadShifted(const std::string& path, const std::string& readMessage, Deal&& deal) {
     try {
+        std::string text;
         if (!ReadTextFile(path, text) && PathExists(path))
             StopProgram(readMessage);
-        text = TrimSpaces(DecodeShift(text));
-        deal(text);
+        return deal(TrimSpaces(DecodeShift(text)));
     } catch (const RunTimeError&) {
         StopProgram(readMessage);
     }
@@ -58,62 +63,56 @@ void SetDataPaths(RecordStore& store, const std::string& installFolder) {
     store.MemoryFilePath = installFolder + "mf1.ini";
 }
 
-void SaveVitals(RecordStore& store) {
-    store.VitalsText.clear();
-    AppendFields(store.VitalsText, store.Vitals);
-    SaveShifted(store.VitalsFilePath, store.VitalsText, SaveVitalsMessage);
+SaveResult SaveVitals(const RecordStore& store) {
+    return SaveShifted(store.VitalsFilePath, SaveVitalsMessage,
+                       [&](std::string& text) { AppendFields(text, store.Vitals); });
 }
 
-void LoadVitals(RecordStore& store) {
-    LoadShifted(store.VitalsFilePath, store.VitalsText, ReadVitalsMessage,
-                [&](const std::string& text) { DealRecord(text, store.Vitals); });
+FileCondition LoadVitals(RecordStore& store) {
+    return LoadShifted(store.VitalsFilePath, ReadVitalsMessage,
+                       [&](const std::string& text) { return DealRecord(text, store.Vitals); });
 }
 
 // The memory settings share the vitals' messages.
-void SaveMemorySettings(RecordStore& store) {
-    store.MemoryText.clear();
-    AppendFields(store.MemoryText, store.Memory);
-    SaveShifted(store.MemoryFilePath, store.MemoryText, SaveVitalsMessage);
+SaveResult SaveMemorySettings(const RecordStore& store) {
+    return SaveShifted(store.MemoryFilePath, SaveVitalsMessage,
+                       [&](std::string& text) { AppendFields(text, store.Memory); });
 }
 
-void LoadMemorySettings(RecordStore& store) {
-    LoadShifted(store.MemoryFilePath, store.MemoryText, ReadVitalsMessage,
-                [&](const std::string& text) { DealRecord(text, store.Memory); });
+FileCondition LoadMemorySettings(RecordStore& store) {
+    return LoadShifted(store.MemoryFilePath, ReadVitalsMessage,
+                       [&](const std::string& text) { return DealRecord(text, store.Memory); });
 }
 
-void SavePlayerList(RecordStore& store) {
-    store.PlayerListText.clear();
-    try {
-        AppendTable(store.PlayerListText, store.PlayerList, store.PlayerCount);
-    } catch (const RunTimeError&) {
-        StopProgram(SavePlayersMessage);
-    }
-    SaveShifted(store.PlayerListFilePath, store.PlayerListText, SavePlayersMessage);
+SaveResult SavePlayerList(const RecordStore& store) {
+    return SaveShifted(store.PlayerListFilePath, SavePlayersMessage,
+                       [&](std::string& text) { AppendTable(text, store.PlayerList, store.PlayerCount); });
 }
 
-void LoadPlayerList(RecordStore& store) {
-    LoadShifted(store.PlayerListFilePath, store.PlayerListText, ReadPlayersMessage,
-                [&](const std::string& text) {
-                    DealTable(text, store.PlayerList, store.PlayerCount, ReadPlayersMessage);
-                });
+FileCondition LoadPlayerList(RecordStore& store) {
+    return LoadShifted(store.PlayerListFilePath, ReadPlayersMessage, [&](const std::string& text) {
+        return DealTable(text, store.PlayerList, store.PlayerCount, ReadPlayersMessage);
+    });
 }
 
-void SaveStatsRecords(RecordStore& store) {
-    store.StatsText.clear();
-    try {
+SaveResult SaveStatsRecords(RecordStore& store) {
+    return SaveShifted(store.StatsFilePath, SaveStatsMessage, [&](std::string& text) {
         for (int number = 1; number <= store.StatsCount; ++number)
             FillBlankStatsFields(store, number);
-        AppendTable(store.StatsText, store.StatsRecords, store.StatsCount);
-    } catch (const RunTimeError&) {
-        StopProgram(SaveStatsMessage);
-    }
-    SaveShifted(store.StatsFilePath, store.StatsText, SaveStatsMessage);
+        AppendTable(text, store.StatsRecords, store.StatsCount);
+    });
 }
 
-void LoadStatsRecords(RecordStore& store) {
-    LoadShifted(store.StatsFilePath, store.StatsText, ReadStatsMessage, [&](const std::string& text) {
-        DealTable(text, store.StatsRecords, store.StatsCount, ReadStatsMessage);
+FileCondition LoadStatsRecords(RecordStore& store) {
+    return LoadShifted(store.StatsFilePath, ReadStatsMessage, [&](const std::string& text) {
+        return DealTable(text, store.StatsRecords, store.StatsCount, ReadStatsMessage);
     });
+}
+
+void RemoveUnfinishedSaves(const RecordStore& store) {
+    for (const std::string* path : {&store.VitalsFilePath, &store.PlayerListFilePath, &store.GameFilePath,
+                                    &store.StatsFilePath, &store.MemoryFilePath, &store.ShadowFilePath})
+        RemoveUnfinishedWrites(*path);
 }
 
 } // namespace mk

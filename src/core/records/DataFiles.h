@@ -1,9 +1,11 @@
 #pragma once
 // The shifted data files of the vitals, the memory settings, the player list and the statistics.
-// A saver replaces its whole file; a loader leaves every field its file does not supply as it was.
-// A failure shows the file's message and stops the program (StopProgram); a missing file loads as
-// empty, but a file that exists and cannot be read is a failure.
+// A saver replaces its whole file, or reports with the file's message that it could not (the file then
+// keeps its previous contents). A loader leaves every field its file does not supply as it was and
+// reports a damaged file; a missing file loads as empty, but a file that exists and cannot be read
+// stops the program with the file's read message (StopProgram), as does a table overflow.
 
+#include "core/records/FileReports.h"
 #include "core/records/World.h"
 
 namespace mk {
@@ -11,13 +13,17 @@ namespace mk {
 // Sets ProductTitle, InstallFolder and every data file path from the data folder (ending in "/").
 void SetDataPaths(RecordStore& store, const std::string& installFolder);
 
-void SaveVitals(RecordStore& store);
-void LoadVitals(RecordStore& store);
-void SaveMemorySettings(RecordStore& store);
-void LoadMemorySettings(RecordStore& store);
-void SavePlayerList(RecordStore& store);
-void LoadPlayerList(RecordStore& store);
-void SaveStatsRecords(RecordStore& store);
-void LoadStatsRecords(RecordStore& store);
+SaveResult SaveVitals(const RecordStore& store);
+FileCondition LoadVitals(RecordStore& store);
+SaveResult SaveMemorySettings(const RecordStore& store);
+FileCondition LoadMemorySettings(RecordStore& store);
+SaveResult SavePlayerList(const RecordStore& store);
+FileCondition LoadPlayerList(RecordStore& store);
+// Completes every statistics record (FillBlankStatsFields) before writing them.
+SaveResult SaveStatsRecords(RecordStore& store);
+FileCondition LoadStatsRecords(RecordStore& store);
+
+// Removes what saves cut short (a crash, a kill) left beside the data files the program writes.
+void RemoveUnfinishedSaves(const RecordStore& store);
 
 } // namespace mk

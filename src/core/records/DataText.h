@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/platform/ProgramEnd.h"
+#include "core/records/FileReports.h"
 #include "core/records/RecordTypes.h"
 #include "core/util/Text.h"
 
@@ -80,6 +81,9 @@ template <class R, int Capacity> class TableDealer {
         }
     }
 
+    // Whether every field dealt so far has made part of a counted record.
+    bool Whole() const { return field_ == 0; }
+
   private:
     RecordTable<R, Capacity>& table_;
     int& count_;
@@ -88,18 +92,23 @@ template <class R, int Capacity> class TableDealer {
     std::size_t field_ = 0;
 };
 
-// Deals every field of a text into a table (see TableDealer).
+// Deals every field of a text into a table (see TableDealer). Damaged when the fields make no whole
+// number of records: the incomplete last one is left out of the count.
 template <class R, int Capacity>
-void DealTable(const std::string& text, RecordTable<R, Capacity>& table, int& count,
-               const std::string& readMessage) {
+FileCondition DealTable(const std::string& text, RecordTable<R, Capacity>& table, int& count,
+                        const std::string& readMessage) {
     TableDealer dealer(table, count, readMessage);
     ForEachDataLine(text, [&](const std::string& line) { ForEachField(line, dealer); });
+    return dealer.Whole() ? FileCondition::Sound : FileCondition::Damaged;
 }
 
 // Deals the fields of each line into one record from its first field on; fields beyond its last are
 // ignored. A record is read one field short when its last field is empty: that field keeps the value
 // its init procedure gave it ("0" for the memory settings' e-mail slot, which is read as a number).
-template <std::size_t N> void DealRecord(const std::string& text, Record<N>& record) {
+// A line of more fields than the record holds, its empty last one counted, makes the file damaged;
+// fewer are no damage.
+template <std::size_t N> FileCondition DealRecord(const std::string& text, Record<N>& record) {
+    FileCondition condition = FileCondition::Sound;
     ForEachDataLine(text, [&](const std::string& line) {
         std::size_t number = 0;
         ForEachField(
@@ -109,7 +118,11 @@ template <std::size_t N> void DealRecord(const std::string& text, Record<N>& rec
                     record[number] = std::move(field);
             },
             FinalSeparator::EndsLine);
+        const std::size_t fields = number + (line.back() == ';' ? 1 : 0);
+        if (fields > N)
+            condition = FileCondition::Damaged;
     });
+    return condition;
 }
 
 } // namespace mk

@@ -24,20 +24,19 @@ std::string Percentage(long long done, long long whole) {
 // in the same pass.
 class ProgressPass {
   public:
-    ProgressPass(RecordStore& store, const Caption& caption, std::string prefix)
-        : store_(store), caption_(caption), prefix_(std::move(prefix)) {}
+    ProgressPass(const Caption& caption, std::string prefix)
+        : caption_(caption), prefix_(std::move(prefix)) {}
 
     void reached(long long done, long long whole) {
-        store_.GameProgressPercent = Percentage(done, whole);
-        if (store_.GameProgressPercent == lastShown_)
+        std::string percentage = Percentage(done, whole);
+        if (percentage == lastShown_)
             return;
-        lastShown_ = store_.GameProgressPercent;
+        lastShown_ = std::move(percentage);
         if (caption_)
             caption_(prefix_ + " (" + lastShown_ + "%)");
     }
 
   private:
-    RecordStore& store_;
     const Caption& caption_;
     std::string prefix_;
     std::string lastShown_ = "0";
@@ -47,11 +46,11 @@ class ProgressPass {
 // character and, each time it is exactly 500, returns to 0 and the percentage is shown. work(from, to)
 // handles the characters [from, to) before the percentage at `to` is shown.
 template <class Work>
-void CharacterPass(RecordStore& store, long long length, const Caption& caption, const std::string& prefix,
-                   Work&& work) {
-    ProgressPass pass(store, caption, prefix);
+void CharacterPass(GameFileProgress& progress, long long length, const Caption& caption,
+                   const std::string& prefix, Work&& work) {
+    ProgressPass pass(caption, prefix);
     long long done = 0;
-    auto step = static_cast<long long>(store.GameProgressStep);
+    auto step = static_cast<long long>(progress.Step);
     // Past the stride the counter never equals it again: no percentage in this pass.
     while (step < CharacterStride && done + (CharacterStride - step) <= length) {
         const long long point = done + (CharacterStride - step);
@@ -61,73 +60,74 @@ void CharacterPass(RecordStore& store, long long length, const Caption& caption,
         pass.reached(done, length);
     }
     work(done, length);
-    store.GameProgressStep = static_cast<int>(step + (length - done));
+    progress.Step = static_cast<int>(step + (length - done));
 }
 
-// Reads the game file at path into GameText; a file that is there but cannot be read stops.
-void ReadGameFile(const std::string& path, RecordStore& store) {
-    if (!ReadTextFile(path, store.GameText) && PathExists(path))
+// The game file's bytes; a missing file gives the empty text, one that is there but cannot be read
+// stops.
+std::string ReadGameFile(const std::string& path) {
+    std::string text;
+    if (!ReadTextFile(path, text) && PathExists(path))
         StopProgram(ReadMessage);
+    return text;
 }
 
-void DealGameText(RecordStore& store, const Caption& caption) {
+FileCondition DealGameText(const std::string& text, RecordStore& store, const Caption& caption) {
     if (caption)
         caption("Loading Game Records");
-    DealTable(store.GameText, store.GameRecords, store.GameCount, ReadMessage);
+    return DealTable(text, store.GameRecords, store.GameCount, ReadMessage);
 }
 
 } // namespace
 
-void SaveGameRecords(RecordStore& store, const Caption& caption) {
-    std::string& text = store.GameText;
-    text.clear();
+SaveResult SaveGameRecords(const RecordStore& store, GameFileProgress& progress, const Caption& caption) {
+    std::string text;
     try {
-        ProgressPass records(store, caption, "Saving Game Record");
+        ProgressPass records(caption, "Saving Game Record");
         const int count = store.GameCount;
         for (int number = 1; number <= count; ++number) {
             AppendFields(text, store.GameRecords[number]);
             if (number < count)
                 text += ';';
-            if (++store.GameProgressStep > 3 && count >= 100) {
-                store.GameProgressStep = 0;
+            if (++progress.Step > 3 && count >= 100) {
+                progress.Step = 0;
                 records.reached(number, count);
             }
         }
         // The file stays plain: the pass only counts, as the older edition's encryption did.
-        CharacterPass(store, static_cast<long long>(text.size()), caption, "Saving Game Records Encryption",
-                      [](long long, long long) {});
+        CharacterPass(progress, static_cast<long long>(text.size()), caption,
+                      "Saving Game Records Encryption", [](long long, long long) {});
     } catch (const RunTimeError&) {
-        StopProgram(SaveMessage);
+        return SaveResult{SaveMessage};
     }
     if (!WriteTextFile(store.GameFilePath, text, false))
-        StopProgram(SaveMessage);
+        return SaveResult{SaveMessage};
+    return SaveResult{};
 }
 
-void LoadGameRecords(RecordStore& store, const Caption& caption) {
+FileCondition LoadGameRecords(RecordStore& store, GameFileProgress& progress, const Caption& caption) {
     try {
-        ReadGameFile(store.GameFilePath, store);
-        CharacterPass(store, static_cast<long long>(store.GameText.size()), caption, "Loading Game Records",
+        const std::string text = ReadGameFile(store.GameFilePath);
+        CharacterPass(progress, static_cast<long long>(text.size()), caption, "Loading Game Records",
                       [](long long, long long) {});
-        DealGameText(store, caption);
+        return DealGameText(text, store, caption);
     } catch (const RunTimeError&) {
         StopProgram(ReadMessage);
     }
 }
 
-void LoadOldGameRecords(RecordStore& store, const Caption& caption) {
+FileCondition LoadOldGameRecords(RecordStore& store, GameFileProgress& progress, const Caption& caption) {
     try {
-        ReadGameFile(store.OldGameFilePath, store);
-        const std::string stored = std::move(store.GameText);
+        const std::string stored = ReadGameFile(store.OldGameFilePath);
         std::string plain;
         plain.reserve(stored.size());
-        CharacterPass(store, static_cast<long long>(stored.size()), caption, "Loading Game Records",
+        CharacterPass(progress, static_cast<long long>(stored.size()), caption, "Loading Game Records",
                       [&](long long from, long long to) {
                           AppendDecoded(std::string_view(stored).substr(static_cast<std::size_t>(from),
                                                                         static_cast<std::size_t>(to - from)),
                                         plain);
                       });
-        store.GameText = TrimSpaces(plain);
-        DealGameText(store, caption);
+        return DealGameText(TrimSpaces(plain), store, caption);
     } catch (const RunTimeError&) {
         StopProgram(ReadMessage);
     }

@@ -1,11 +1,17 @@
 #pragma once
 // The game record files: the current plain "VX/gf1.ini" and the older edition's shifted "gf1.ini".
 // Progress goes to a caption shown by the screen that is open (the start-up screen while loading,
-// the saving screen while saving); a save without a caption shows no progress.
+// the saving screen while saving); a save without a caption shows no progress. The step counter of
+// the percentages is the program's, kept from one pass to the next.
+// The saver reports a file it could not write; the loaders report a damaged file, and stop the program
+// with the read message on a file that is there but cannot be read, a code that cannot be decoded or a
+// table overflow.
 
 #include <functional>
 #include <string>
 
+#include "core/records/FileReports.h"
+#include "core/records/GameFileProgress.h"
 #include "core/records/World.h"
 
 namespace mk {
@@ -13,8 +19,8 @@ namespace mk {
 // Shows a progress caption at once (the screen repaints, sets and repaints its label).
 using Caption = std::function<void(const std::string&)>;
 
-void SaveGameRecords(RecordStore& store, const Caption& caption = {});
-void LoadGameRecords(RecordStore& store, const Caption& caption = {});
-void LoadOldGameRecords(RecordStore& store, const Caption& caption = {});
+SaveResult SaveGameRecords(const RecordStore& store, GameFileProgress& progress, const Caption& caption = {});
+FileCondition LoadGameRecords(RecordStore& store, GameFileProgress& progress, const Caption& caption = {});
+FileCondition LoadOldGameRecords(RecordStore& store, GameFileProgress& progress, const Caption& caption = {});
 
 } // namespace mk

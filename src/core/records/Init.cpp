@@ -17,14 +17,12 @@ void InitVitals(RecordStore& store) {
     v[VitalsField::EndGameWait] = "7500";
     v[VitalsField::ShadowPlayFolder].clear();
     v[VitalsField::ShadowCompleteFolder].clear();
-    store.VitalsText.clear();
 }
 
 void InitMemorySettings(RecordStore& store) {
     for (std::size_t field = MemoryField::LastGameType; field <= MemoryField::RecentEmail7; ++field)
         store.Memory[field].clear();
     store.Memory[MemoryField::RecentEmailSlot] = "0";
-    store.MemoryText.clear();
 }
 
 void InitPlayerList(RecordStore& store) {
@@ -34,13 +32,11 @@ void InitPlayerList(RecordStore& store) {
             player[field].clear();
         player[PlayerField::QualityPts] = "0";
     }
-    store.PlayerListText.clear();
 }
 
 void InitGameRecords(RecordStore& store) {
     for (auto& field : store.GameRecords[1].fields)
         field.clear();
-    store.GameText.clear();
 }
 
 void InitStatsRecords(RecordStore& store) {
@@ -49,7 +45,6 @@ void InitStatsRecords(RecordStore& store) {
     stats[StatsField::HostNumber].clear();
     for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
         stats[field] = "0";
-    store.StatsText.clear();
 }
 
 void FillBlankStatsFields(RecordStore& store, int recordNumber) {

@@ -5,13 +5,13 @@
 
 namespace mk {
 
-// Vitals to their defaults; HostName and LastStatsPlayer keep their values; the vitals text is emptied.
+// Vitals to their defaults; HostName and LastStatsPlayer keep their values.
 void InitVitals(RecordStore& store);
-// Memory fields 1..17 empty, RecentEmailSlot "0"; the memory text is emptied.
+// Memory fields 1..17 empty, RecentEmailSlot "0".
 void InitMemorySettings(RecordStore& store);
 // Every player record: fields 1..8 empty, QualityPts "0"; PlayerCount unchanged.
 void InitPlayerList(RecordStore& store);
-// Game record 1 emptied (no other record, not GameCount); the game text is emptied.
+// Game record 1 emptied (no other record, not GameCount).
 void InitGameRecords(RecordStore& store);
 // Statistics record 1: Player and HostNumber empty, fields 3..107 "0"; StatsCount unchanged.
 void InitStatsRecords(RecordStore& store);

@@ -1,24 +1,29 @@
 #include "core/records/SaveEveryFile.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/records/DataFiles.h"
 
 namespace mk {
 
-void SaveEveryFile(RecordStore& store, const Caption& step, const Caption& progress) {
-    auto show = [&step](const std::string& caption) {
+SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step,
+                         const Caption& progress) {
+    const std::pair<const char*, std::function<SaveResult()>> files[] = {
+        {"Saving Player List Records", [&] { return SavePlayerList(store); }},
+        {"Saving Game Records", [&] { return SaveGameRecords(store, gameProgress, progress); }},
+        {"Saving Statistics", [&] { return SaveStatsRecords(store); }},
+        {"Saving Memory Settings", [&] { return SaveMemorySettings(store); }},
+        {"Saving Vitals", [&] { return SaveVitals(store); }},
+    };
+    for (const auto& [caption, save] : files) {
         if (step)
             step(caption);
-    };
-    show("Saving Player List Records");
-    SavePlayerList(store);
-    show("Saving Game Records");
-    SaveGameRecords(store, progress);
-    show("Saving Statistics");
-    SaveStatsRecords(store);
-    show("Saving Memory Settings");
-    SaveMemorySettings(store);
-    show("Saving Vitals");
-    SaveVitals(store);
+        SaveResult saved = save();
+        if (!saved.Written())
+            return saved;
+    }
+    return SaveResult{};
 }
 
 } // namespace mk

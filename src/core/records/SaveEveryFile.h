@@ -4,13 +4,16 @@
 
 #include <string>
 
+#include "core/records/FileReports.h"
 #include "core/records/GameFiles.h"
 #include "core/records/World.h"
 
 namespace mk {
 
 // `step` is shown before each file with its saving caption; `progress` receives the game file's
-// percentages. A failed write stops the program with that file's message.
-void SaveEveryFile(RecordStore& store, const Caption& step = {}, const Caption& progress = {});
+// percentages. The save stops at the first file that cannot be written and reports it: the files
+// before it are written, it and the ones after it keep their previous contents.
+SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step = {},
+                         const Caption& progress = {});
 
 } // namespace mk

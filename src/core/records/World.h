@@ -1,11 +1,12 @@
 #pragma once
-// Everything the screens share: the record tables and single records, their file texts and paths,
-// the shadow record, and the variables of navigation and of the game in hand. One World is owned by
+// Everything the screens share: the record tables and single records, their file paths, the shadow
+// record, and the variables of navigation and of the game in hand. One World is owned by
 // the program (and one by each test), and every screen works on it in place.
 
 #include <array>
 #include <string>
 
+#include "core/records/GameFileProgress.h"
 #include "core/records/RecordTypes.h"
 #include "core/util/ModuleCache.h"
 
@@ -51,18 +52,11 @@ struct RecordStore {
     MemoryRecord Memory;
     ShadowRecord Shadow;
 
-    // Whole-file texts while a file is built, encoded, read or decoded.
-    std::string VitalsText, MemoryText, PlayerListText, StatsText, GameText;
-
     // Paths of the data files (set at start-up).
     std::string ProductTitle;
     std::string InstallFolder;
     std::string VitalsFilePath, PlayerListFilePath, OldGameFilePath, GameFilePath, StatsFilePath,
         ShadowFilePath, MemoryFilePath;
-
-    // Game-file progress, kept between calls for the whole run.
-    int GameProgressStep = 0;
-    std::string GameProgressPercent;
 
     // Players whose game records are to be deleted.
     std::array<std::string, RemovalCapacity + 1> RemovalNames; // entries 1..999; 0 unused
@@ -71,6 +65,7 @@ struct RecordStore {
 
 struct World {
     RecordStore store;
+    GameFileProgress GameProgress; // the game files' progress captions, counted across the whole run
 
     std::string CurrentForm;
     std::string GameType;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
 
@@ -52,6 +53,20 @@ bool Replace(const std::string& path, const std::string& text) {
         return false;
     }
     return file.commit();
+}
+
+// The letters a replacing write puts after the file's name and a dot to name its temporary file.
+constexpr int TemporarySuffixLength = 6;
+
+bool IsAsciiLetter(QChar ch) {
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
+}
+
+bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
+    if (name.size() != fileName.size() + 1 + TemporarySuffixLength || !name.startsWith(fileName + u'.'))
+        return false;
+    const QStringView suffix = QStringView(name).right(TemporarySuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), IsAsciiLetter);
 }
 
 bool Append(const std::string& path, const std::string& text) {
@@ -109,6 +124,36 @@ bool PathExists(const std::string& path) {
 
 bool DeleteFile(const std::string& path) {
     return !path.empty() && QFile::remove(ToPath(path));
+}
+
+bool CopyToNewFile(const std::string& from, const std::string& to) {
+    std::string bytes;
+    if (!ReadTextFile(from, bytes))
+        return false;
+    QFile copy(ToPath(to));
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    ::fchmod(copy.handle(), S_IRUSR | S_IWUSR);
+    const bool written =
+        copy.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        copy.flush();
+    copy.close();
+    if (!written)
+        copy.remove();
+    return written;
+}
+
+void RemoveUnfinishedWrites(const std::string& path) {
+    const QFileInfo file(ToPath(path));
+    const QString fileName = file.fileName();
+    for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::NoSymLinks))
+        if (IsTemporaryNameOf(entry.fileName(), fileName))
+            QFile::remove(entry.filePath());
+}
+
+std::string PathForDisplay(const std::string& path) {
+    return FromQt(ToPath(path)).value_or(path);
 }
 
 bool SplitPath(const std::string& path, std::string& folder, std::span<std::string> prefixes,

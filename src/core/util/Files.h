@@ -29,6 +29,18 @@ bool PathExists(const std::string& path);
 // Deletes the file; false when it cannot (a missing file included). No message.
 bool DeleteFile(const std::string& path);
 
+// Copies the file's bytes, exactly, into a new file (private to the user). Never replaces anything:
+// false when `to` exists, and false, with no partial copy left, when the copy cannot be made whole.
+bool CopyToNewFile(const std::string& from, const std::string& to);
+
+// Removes what a replacing write cut short by a crash or a kill leaves beside the file: the temporary
+// file it was writing, named "<file name>." and six letters (only where the file system cannot write
+// an unnamed one). Nothing else in the folder is touched.
+void RemoveUnfinishedWrites(const std::string& path);
+
+// The path as code-page text for a message (a character the code page cannot hold stays as it is).
+std::string PathForDisplay(const std::string& path);
+
 // Cuts a path at its last "/" into its folder (up to and including that "/"), its folder prefixes
 // (shortest first, into the slots from the first, as many as there are slots) and its file name.
 // False, with nothing changed, when the path has no "/".

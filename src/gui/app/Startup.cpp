@@ -1,10 +1,6 @@
 #include "gui/app/Startup.h"
 
-#include <QFile>
-
 #include "core/platform/DataFolderLock.h"
-
-#include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
@@ -41,8 +37,7 @@ bool StartProgram(Screens& screens, DataFolderLock& lock) {
         return false;
     case DataFolderLock::ClaimResult::FolderUnusable:
         // Started anyway, it would lose every record at its first save.
-        MsgBox("MirraboKelvaro cannot keep its records in the folder \"" +
-                   FromQt(QFile::decodeName(folder.c_str())).value_or(folder) +
+        MsgBox("MirraboKelvaro cannot keep its records in the folder \"" + PathForDisplay(folder) +
                    "\". Make sure that this folder can be created and written to, then start MirraboKelvaro "
                    "again.",
                "Error!", MsgIcon::Critical);

@@ -1,5 +1,6 @@
 #include "gui/app/frmShutdown.h"
 
+#include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/SaveEveryFile.h"
 #include "core/records/Words.h"
@@ -66,11 +67,20 @@ void frmShutdown::Form_Unload(bool& cancel) {
 
 void frmShutdown::tmrSave_Timer() {
     tmrSave->setEnabled(false);
-    SaveEveryFile(
-        world_.store, [this](const std::string& caption) { ShowStep(caption); }, progress_);
+    const SaveResult saved = SaveEveryFile(
+        world_.store, world_.GameProgress, [this](const std::string& caption) { ShowStep(caption); },
+        progress_);
     saving_ = false;
-    if (world_.CurrentForm != ScreenKey::ShutdownQuickSave)
+    if (!saved.Written()) {
+        // After a run-time error the tables may not be worth keeping: the program ends, as it always has.
+        if (world_.CurrentForm == ScreenKey::ShutdownError)
+            StopProgram(saved.failure);
+        // The tables are whole in memory and every file is whole on disk: back to the menu, where the
+        // player can make room and save again, instead of losing the games played since the last save.
+        MsgBox(saved.failure, "Error!", MsgIcon::Critical);
+    } else if (world_.CurrentForm != ScreenKey::ShutdownQuickSave) {
         EndProgram();
+    }
     world_.CurrentForm = ScreenKey::Main;
     screens_.show<frmMain>().UpdatefrmMainSettings();
     Unload();

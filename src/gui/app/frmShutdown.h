@@ -1,7 +1,9 @@
 #pragma once
 // The saving screen: one second after it opens it writes every data file, then ends the program or,
 // after a quick save, returns to the main menu. It acts only in its three modes, named by CurrentForm
-// when it comes into being: "frmShutdown", "frmShutdown-QuickSave" and "frmShutdown-Error".
+// when it comes into being: "frmShutdown", "frmShutdown-QuickSave" and "frmShutdown-Error". A file
+// that cannot be written is named in a message; then the error mode ends the program, and the two
+// others return to the main menu with every record still in memory, so that nothing is lost.
 
 #include <QLabel>
 #include <string>

@@ -91,8 +91,10 @@ void frmSplash::Timer1_Timer() {
 
 void frmSplash::LoadEveryFile() {
     RecordStore& store = world_.store;
+    // A save cut short by a crash may have left its temporary files; the data files themselves are whole.
+    RemoveUnfinishedSaves(store);
     InitVitals(store);
-    LoadVitals(store);
+    NoteDamage(LoadVitals(store), store.VitalsFilePath);
     if (IsBlank(store.Vitals[VitalsField::HostNumber]))
         DrawHostIdentity();
     InitPlayerList(store);
@@ -100,14 +102,25 @@ void frmSplash::LoadEveryFile() {
     InitStatsRecords(store);
     InitMemorySettings(store);
     ShowStep("Loading Player List Records");
-    LoadPlayerList(store);
+    NoteDamage(LoadPlayerList(store), store.PlayerListFilePath);
     ShowStep("Loading Game Records");
-    LoadGameRecords(store, progress_);
+    NoteDamage(LoadGameRecords(store, world_.GameProgress, progress_), store.GameFilePath);
     ShowStep("Loading Statistics");
-    LoadStatsRecords(store);
+    NoteDamage(LoadStatsRecords(store), store.StatsFilePath);
     ShowStep("Loading Memory Settings");
-    LoadMemorySettings(store);
+    NoteDamage(LoadMemorySettings(store), store.MemoryFilePath);
     ShowStep("Loading Complete, System Check");
+}
+
+void frmSplash::NoteDamage(FileCondition condition, const std::string& path) {
+    if (condition == FileCondition::Damaged)
+        damaged_.push_back(KeepDamagedCopy(path));
+}
+
+void frmSplash::ReportDamagedFiles() {
+    for (const DamagedFile& damaged : damaged_)
+        MsgBox(DamagedFileMessage(damaged), "Error!", MsgIcon::Exclamation);
+    damaged_.clear();
 }
 
 // The first run: this computer gets its host number and start date; both reach the vitals file at the
@@ -120,6 +133,7 @@ void frmSplash::DrawHostIdentity() {
 }
 
 void frmSplash::OpenMainMenu() {
+    ReportDamagedFiles();
     world_.CurrentForm = ScreenKey::Main;
     Unload();
     screens_.show<frmMain>();
@@ -129,7 +143,9 @@ void frmSplash::OpenMainMenu() {
 void frmSplash::ConvertOldGameFile() {
     MsgBox(ConversionMessage + NewLines(2) + "Kelvaro will shut down to save changes!",
            "Game File For Kelvaro", MsgIcon::Information);
-    LoadOldGameRecords(world_.store, progress_);
+    NoteDamage(LoadOldGameRecords(world_.store, world_.GameProgress, progress_),
+               world_.store.OldGameFilePath);
+    ReportDamagedFiles();
     world_.CurrentForm = ScreenKey::Shutdown;
     screens_.show<frmShutdown>();
     Unload();

@@ -5,8 +5,11 @@
 
 #include <QLabel>
 #include <string>
+#include <vector>
 
 #include "core/platform/FormTimer.h"
+#include "core/records/DamagedFiles.h"
+#include "core/records/FileReports.h"
 #include "core/records/GameFiles.h"
 #include "gui/widgets/Form.h"
 
@@ -30,6 +33,10 @@ class frmSplash : public Form {
     void OpenMainMenu();
     void ConvertOldGameFile();
     void ShowStep(const std::string& caption);
+    // A damaged file is copied at once, before anything can rewrite it; the player is told before the
+    // next screen opens.
+    void NoteDamage(FileCondition condition, const std::string& path);
+    void ReportDamagedFiles();
     // Any failure the loaders do not report themselves: the message, then the program stops.
     [[noreturn]] void StopAfterError();
 
@@ -39,6 +46,7 @@ class frmSplash : public Form {
     QLabel* lblLoading;
     FormTimer* Timer1;
     Caption progress_; // the game files' percentages, shown as steps
+    std::vector<DamagedFile> damaged_;
 };
 
 } // namespace mk

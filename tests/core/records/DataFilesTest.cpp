@@ -53,22 +53,22 @@ class DataFilesTest : public test::WorldTest {
 TEST_F(DataFilesTest, VitalsAreOneShiftedLineOfThirteenFields) {
     store().Vitals[VitalsField::HostNumber] = "1234567";
     store().Vitals[VitalsField::HostName] = "Den";
-    SaveVitals(store());
+    EXPECT_TRUE(SaveVitals(store()).Written());
     const std::string plain = "1234567;Den;;;;2000;500;2500;1500;;7500;;";
     const std::string stored = readDataFile("vitals1.ini");
     EXPECT_EQ(stored, EncodeShift(plain) + "\r\n");
     EXPECT_EQ(stored.substr(0, 8), "./012348");             // digits 3 lower, ";" as "8"
     EXPECT_NE(stored.find("8888/---8"), std::string::npos); // empty fields, then "2000"
-    EXPECT_EQ(store().VitalsText, EncodeShift(plain));
 
+    const VitalsRecord saved = store().Vitals;
+    for (auto& field : store().Vitals.fields)
+        field = "other";
     store().Vitals[VitalsField::ShadowCompleteFolder] = "kept from init";
-    store().Vitals[VitalsField::HostName] = "other";
-    LoadVitals(store());
-    EXPECT_EQ(store().Vitals[VitalsField::HostName], "Den");
-    EXPECT_EQ(store().Vitals[VitalsField::EndGameWait], "7500");
-    EXPECT_EQ(store().Vitals[VitalsField::ShadowPlayFolder], "");
+    EXPECT_EQ(LoadVitals(store()), FileCondition::Sound);
+    // The file decodes to the plain text: its 12 words are the first 12 fields.
+    for (std::size_t field = 1; field <= 12; ++field)
+        EXPECT_EQ(store().Vitals[field], saved[field]) << field;
     EXPECT_EQ(store().Vitals[VitalsField::ShadowCompleteFolder], "kept from init"); // 12 words read
-    EXPECT_EQ(store().VitalsText, plain);
 }
 
 TEST_F(DataFilesTest, AnEmptyLastMemoryFieldKeepsTheSlotItsInitGave) {
@@ -91,18 +91,18 @@ TEST_F(DataFilesTest, AShortVitalsFileLeavesTheFieldsItDoesNotReach) {
 
 TEST_F(DataFilesTest, ExtraFieldsOfASingleRecordAreIgnoredAndATinyFileIsSkipped) {
     writeShifted("mf1.ini", Fields(1, 20));
-    LoadMemorySettings(store());
+    EXPECT_EQ(LoadMemorySettings(store()), FileCondition::Damaged);
     EXPECT_EQ(store().Memory[MemoryField::RecentEmailSlot], "f18");
 
     writeShifted("vitals1.ini", "x");
-    LoadVitals(store());
+    EXPECT_EQ(LoadVitals(store()), FileCondition::Sound);
     EXPECT_EQ(store().Vitals[VitalsField::HostNumber], "");
     EXPECT_EQ(store().Vitals[VitalsField::ShakeDieDelay], "2000");
     EXPECT_EQ(stops, 0);
 }
 
 TEST_F(DataFilesTest, AnEmptyPlayerListIsOnlyTheLineEndAndLoadsNoPlayer) {
-    SavePlayerList(store());
+    EXPECT_TRUE(SavePlayerList(store()).Written());
     EXPECT_EQ(readDataFile("pl1.ini"), "\r\n");
     LoadPlayerList(store());
     EXPECT_EQ(store().PlayerCount, 0);
@@ -110,7 +110,7 @@ TEST_F(DataFilesTest, AnEmptyPlayerListIsOnlyTheLineEndAndLoadsNoPlayer) {
 
 TEST_F(DataFilesTest, TableFieldsAreDealtAcrossRecordsAndOnlyCompleteRecordsCount) {
     writeShifted("sf1.ini", Fields(1, 214 + 5));
-    LoadStatsRecords(store());
+    EXPECT_EQ(LoadStatsRecords(store()), FileCondition::Damaged);
     EXPECT_EQ(store().StatsCount, 2);
     EXPECT_EQ(store().StatsRecords[1][StatsField::Player], "f1");
     EXPECT_EQ(store().StatsRecords[1][StatsField::CRecRank], "f107");
@@ -127,9 +127,9 @@ TEST_F(DataFilesTest, ASemicolonInsideAFieldMovesEveryLaterFieldAndLosesTheLastR
         for (std::size_t field = 1; field <= PlayerRecord::FieldCount; ++field)
             store().PlayerList[i][field] = "p" + std::to_string(i) + "f" + std::to_string(field);
     store().PlayerList[1][PlayerField::Password] = "ab;cd";
-    SavePlayerList(store());
+    EXPECT_TRUE(SavePlayerList(store()).Written());
     store().PlayerCount = 0;
-    LoadPlayerList(store());
+    EXPECT_EQ(LoadPlayerList(store()), FileCondition::Damaged);
     EXPECT_EQ(store().PlayerCount, 2);
     EXPECT_EQ(store().PlayerList[1][PlayerField::Password], "ab");
     EXPECT_EQ(store().PlayerList[1][PlayerField::QualityPts], "cd");
@@ -143,10 +143,10 @@ TEST_F(DataFilesTest, AnEmptyLastFieldOfATableKeepsItsRecord) {
         for (std::size_t field = 1; field <= PlayerRecord::FieldCount; ++field)
             store().PlayerList[i][field] = "v" + std::to_string(field);
     store().PlayerList[2][PlayerField::QualityPts] = "";
-    SavePlayerList(store());
+    EXPECT_TRUE(SavePlayerList(store()).Written());
     store().PlayerCount = 0;
     store().PlayerList[2][PlayerField::QualityPts] = "stale";
-    LoadPlayerList(store());
+    EXPECT_EQ(LoadPlayerList(store()), FileCondition::Sound);
     EXPECT_EQ(store().PlayerCount, 2);
     EXPECT_EQ(store().PlayerList[2][PlayerField::QualityPts], "");
 }
@@ -157,7 +157,7 @@ TEST_F(DataFilesTest, SpacesInsideTheTextSurviveButTheWholeTextIsTrimmed) {
     player[PlayerField::Name] = " Ann";
     player[PlayerField::Password] = " pw#1";
     player[PlayerField::QualityPts] = "0 ";
-    SavePlayerList(store());
+    EXPECT_TRUE(SavePlayerList(store()).Written());
     store().PlayerCount = 0;
     LoadPlayerList(store());
     EXPECT_EQ(store().PlayerCount, 1);
@@ -169,7 +169,7 @@ TEST_F(DataFilesTest, SpacesInsideTheTextSurviveButTheWholeTextIsTrimmed) {
 TEST_F(DataFilesTest, StatisticsAreCompletedBeforeTheyAreWritten) {
     store().StatsCount = 2;
     store().StatsRecords[2][StatsField::Player] = "Bo";
-    SaveStatsRecords(store());
+    EXPECT_TRUE(SaveStatsRecords(store()).Written());
     EXPECT_EQ(store().StatsRecords[2][StatsField::OGComplete], "0");
     EXPECT_EQ(store().StatsRecords[2][StatsField::SHighScoreDate], "0/0/0000");
     const std::string plain = readShifted("sf1.ini");
@@ -179,10 +179,8 @@ TEST_F(DataFilesTest, StatisticsAreCompletedBeforeTheyAreWritten) {
 
 TEST_F(DataFilesTest, AMissingFileLoadsAsEmptyWithoutAMessage) {
     store().PlayerCount = 0;
-    LoadVitals(store());
-    LoadMemorySettings(store());
-    LoadPlayerList(store());
-    LoadStatsRecords(store());
+    for (const auto load : {LoadVitals, LoadMemorySettings, LoadPlayerList, LoadStatsRecords})
+        EXPECT_EQ(load(store()), FileCondition::Sound);
     EXPECT_EQ(store().PlayerCount, 0);
     EXPECT_EQ(store().StatsCount, 0);
     EXPECT_EQ(store().Vitals[VitalsField::EndGameWait], "7500");
@@ -190,21 +188,67 @@ TEST_F(DataFilesTest, AMissingFileLoadsAsEmptyWithoutAMessage) {
     EXPECT_TRUE(test::Messages().shown.empty());
 }
 
+// A table's fields make whole records (the empty last field of its last record included); a single
+// record holds no field beyond its last. Anything else is damage the next save would make permanent.
+TEST_F(DataFilesTest, AFileIsDamagedWhenItsFieldsMakeNoWholeRecordsOrOverflowASingleRecord) {
+    const auto sound = FileCondition::Sound, damaged = FileCondition::Damaged;
+    const std::string player = Fields(1, 9);
+    const struct {
+        const char* what;
+        const char* file;
+        std::string plain;
+        FileCondition (*load)(RecordStore&);
+        FileCondition expected;
+    } cases[] = {
+        {"two whole players", "pl1.ini", player + ";" + player, LoadPlayerList, sound},
+        {"a last player with an empty last field", "pl1.ini", player + ";" + Fields(1, 8) + ";",
+         LoadPlayerList, sound},
+        {"a player a field short", "pl1.ini", player + ";" + Fields(1, 8), LoadPlayerList, damaged},
+        {"a player a field long", "pl1.ini", player + ";" + Fields(1, 10), LoadPlayerList, damaged},
+        {"a separator after the last player", "pl1.ini", player + ";", LoadPlayerList, damaged},
+        {"an empty player list", "pl1.ini", "", LoadPlayerList, sound},
+        {"two whole statistics records", "sf1.ini", Fields(1, 214), LoadStatsRecords, sound},
+        {"statistics cut in the second record", "sf1.ini", Fields(1, 160), LoadStatsRecords, damaged},
+        {"vitals of 13 fields", "vitals1.ini", Fields(1, 13), LoadVitals, sound},
+        {"vitals with two empty last fields", "vitals1.ini", Fields(1, 11) + ";;", LoadVitals, sound},
+        {"vitals of 11 fields", "vitals1.ini", Fields(1, 11), LoadVitals, sound},
+        {"vitals of 14 fields", "vitals1.ini", Fields(1, 14), LoadVitals, damaged},
+        {"vitals whose 14th field is empty", "vitals1.ini", Fields(1, 11) + ";;;", LoadVitals, damaged},
+        {"memory settings of 18 fields", "mf1.ini", Fields(1, 18), LoadMemorySettings, sound},
+        {"memory settings of 19 fields", "mf1.ini", Fields(1, 19), LoadMemorySettings, damaged},
+    };
+    for (const auto& c : cases) {
+        writeShifted(c.file, c.plain);
+        EXPECT_EQ(c.load(store()), c.expected) << c.what;
+    }
+    EXPECT_TRUE(test::Messages().shown.empty());
+}
+
+// Whatever a loader read, a save writes the record in memory and nothing of the file's text.
+TEST_F(DataFilesTest, ASaveAfterADamagedLoadWritesOnlyTheRecord) {
+    writeShifted("vitals1.ini", Fields(1, 20));
+    EXPECT_EQ(LoadVitals(store()), FileCondition::Damaged);
+    InitVitals(store());
+    EXPECT_TRUE(SaveVitals(store()).Written());
+    // HostName and LastStatsPlayer are kept by the init.
+    EXPECT_EQ(readShifted("vitals1.ini"), ";f2;;;;2000;500;2500;1500;f10;7500;;");
+}
+
 struct FileCase {
     const char* file;
-    void (*load)(RecordStore&);
-    void (*save)(RecordStore&);
+    FileCondition (*load)(RecordStore&);
+    SaveResult (*save)(RecordStore&);
     const char* readMessage;
     const char* saveMessage;
 };
 
 const FileCase Files[] = {
-    {"vitals1.ini", LoadVitals, SaveVitals, "Unable to read KVVital settings!",
-     "Unable to save KVVital settings!"},
-    {"mf1.ini", LoadMemorySettings, SaveMemorySettings, "Unable to read KVVital settings!",
-     "Unable to save KVVital settings!"},
-    {"pl1.ini", LoadPlayerList, SavePlayerList, "Unable to read KVPL settings!",
-     "Unable to save KVPL settings!"},
+    {"vitals1.ini", LoadVitals, [](RecordStore& s) { return SaveVitals(s); },
+     "Unable to read KVVital settings!", "Unable to save KVVital settings!"},
+    {"mf1.ini", LoadMemorySettings, [](RecordStore& s) { return SaveMemorySettings(s); },
+     "Unable to read KVVital settings!", "Unable to save KVVital settings!"},
+    {"pl1.ini", LoadPlayerList, [](RecordStore& s) { return SavePlayerList(s); },
+     "Unable to read KVPL settings!", "Unable to save KVPL settings!"},
     {"sf1.ini", LoadStatsRecords, SaveStatsRecords, "Unable to read KVStats settings!",
      "Unable to save KVStats settings!"},
 };
@@ -223,7 +267,10 @@ TEST_P(DataFileFailureTest, AStoredCodeThatCannotBeDecodedStops) {
     expectStopped(GetParam().readMessage);
 }
 
-TEST_P(DataFileFailureTest, AFieldThatCannotBeShiftedStops) {
+// A save that fails tells its caller with the file's message and leaves the file as it was; it shows
+// nothing and ends nothing itself.
+TEST_P(DataFileFailureTest, AFieldThatCannotBeShiftedFailsAndLeavesTheFileAsItWas) {
+    writeDataFile(GetParam().file, "old");
     const std::string bad(1, '\x01');
     store().Vitals[VitalsField::AdminPass] = bad;
     store().Memory[MemoryField::LastSeat1] = bad;
@@ -231,15 +278,17 @@ TEST_P(DataFileFailureTest, AFieldThatCannotBeShiftedStops) {
     store().PlayerList[1][PlayerField::Password] = bad;
     store().StatsCount = 1;
     store().StatsRecords[1][StatsField::Player] = bad;
-    EXPECT_THROW(GetParam().save(store()), ProgramStopped);
-    expectStopped(GetParam().saveMessage);
-    EXPECT_EQ(readDataFile(GetParam().file), "");
+    EXPECT_EQ(GetParam().save(store()).failure, GetParam().saveMessage);
+    EXPECT_EQ(readDataFile(GetParam().file), "old");
+    EXPECT_TRUE(test::Messages().shown.empty());
+    EXPECT_EQ(stops, 0);
 }
 
-TEST_P(DataFileFailureTest, AFileThatCannotBeWrittenStopsInsteadOfPassingForSaved) {
+TEST_P(DataFileFailureTest, AFileThatCannotBeWrittenFailsInsteadOfPassingForSaved) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + GetParam().file + "/blocker")));
-    EXPECT_THROW(GetParam().save(store()), ProgramStopped);
-    expectStopped(GetParam().saveMessage);
+    EXPECT_EQ(GetParam().save(store()).failure, GetParam().saveMessage);
+    EXPECT_TRUE(test::Messages().shown.empty());
+    EXPECT_EQ(stops, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShiftedFile, DataFileFailureTest, ::testing::ValuesIn(Files),
@@ -295,7 +344,7 @@ TEST_F(DataFilesTest, HandWrittenFilesComeBackByteForByteAfterALoadAndASave) {
     EXPECT_EQ(store().PlayerCount, 2);
     EXPECT_EQ(store().StatsCount, 3);
     for (const auto& file : Files)
-        file.save(store());
+        EXPECT_TRUE(file.save(store()).Written()) << file.file;
     for (std::size_t i = 0; i < std::size(Files); ++i)
         EXPECT_EQ(readDataFile(Files[i].file), before[i]) << Files[i].file;
     EXPECT_EQ(stops, 0);

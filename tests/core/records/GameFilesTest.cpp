@@ -20,6 +20,22 @@ class GameFilesTest : public test::WorldTest {
         InitGameRecords(store());
     }
     RecordStore& store() { return world->store; }
+    // The save, expected to write; and the loads, with what they found.
+    void save(const Caption& caption = {}) {
+        const SaveResult saved = SaveGameRecords(store(), progress(), caption);
+        EXPECT_TRUE(saved.Written()) << saved.failure;
+    }
+    FileCondition load(const Caption& caption = {}) { return LoadGameRecords(store(), progress(), caption); }
+    FileCondition loadOld(const Caption& caption = {}) {
+        return LoadOldGameRecords(store(), progress(), caption);
+    }
+    GameFileProgress& progress() { return world->GameProgress; }
+    // The text of the current file as the save built it, without the line end the writer adds.
+    std::string savedText() const {
+        const std::string stored = readDataFile("VX/gf1.ini");
+        EXPECT_EQ(stored.substr(stored.size() - 2), "\r\n");
+        return stored.substr(0, stored.size() - 2);
+    }
     Caption recorder() {
         return [this](const std::string& text) { captions.push_back(text); };
     }
@@ -41,27 +57,26 @@ class GameFilesTest : public test::WorldTest {
 };
 
 TEST_F(GameFilesTest, NoGamesAreAFileOfOnlyTheLineEndAndLoadOnlyTheLastCaption) {
-    SaveGameRecords(store(), recorder());
+    save(recorder());
     EXPECT_EQ(readDataFile("VX/gf1.ini"), "\r\n");
     EXPECT_TRUE(captions.empty());
-    LoadGameRecords(store(), recorder());
+    load(recorder());
     EXPECT_EQ(store().GameCount, 0);
     EXPECT_EQ(captions, std::vector<std::string>{"Loading Game Records"});
 }
 
 TEST_F(GameFilesTest, TheRecordPassShowsPercentagesOnlyFromAHundredRecords) {
     fill(99);
-    SaveGameRecords(store());
+    save();
     // No caption in the record pass; the step counter rose by one per record, then per character.
-    const auto length = static_cast<int>(store().GameText.size());
-    EXPECT_EQ(store().GameProgressStep, (99 + length) % 500);
+    const auto length = static_cast<int>(savedText().size());
+    EXPECT_EQ(progress().Step, (99 + length) % 500);
 
     fill(100);
-    store().GameProgressStep = 0;
-    store().GameText.clear();
+    progress().Step = 0;
     captions.clear();
     // A caption that shows the record pass but leaves the character pass out of it.
-    SaveGameRecords(store(), [this](const std::string& text) {
+    save([this](const std::string& text) {
         if (text.rfind("Saving Game Record (", 0) == 0)
             captions.push_back(text);
     });
@@ -88,9 +103,9 @@ TEST_F(GameFilesTest, TheCharacterPassShowsAPercentageEveryFiveHundredCharacters
     };
     for (const auto& c : cases) {
         writeDataFile("VX/gf1.ini", std::string(static_cast<std::size_t>(c.length), 'x'));
-        store().GameProgressStep = c.startStep;
+        progress().Step = c.startStep;
         captions.clear();
-        LoadGameRecords(store(), recorder());
+        load(recorder());
         if (c.length == 200000) {
             EXPECT_EQ(captions.size(), 101u); // 1% .. 100% once each, then the last caption
             EXPECT_EQ(captions.front(), "Loading Game Records (1%)");
@@ -99,25 +114,25 @@ TEST_F(GameFilesTest, TheCharacterPassShowsAPercentageEveryFiveHundredCharacters
         auto expected = c.captions;
         expected.push_back("Loading Game Records");
         EXPECT_EQ(captions, expected) << c.length << " from " << c.startStep;
-        EXPECT_EQ(store().GameProgressStep, c.stepAfter) << c.length << " from " << c.startStep;
+        EXPECT_EQ(progress().Step, c.stepAfter) << c.length << " from " << c.startStep;
     }
 }
 
 TEST_F(GameFilesTest, PercentagesRoundHalvesUp) {
     // 500 of 8000 characters is 6.25 %, 1000 is 12.5 % (13), 1500 is 18.75 % (19).
     writeDataFile("VX/gf1.ini", std::string(8000, 'x'));
-    LoadGameRecords(store(), recorder());
+    load(recorder());
     ASSERT_GE(captions.size(), 3u);
     EXPECT_EQ(captions[0], "Loading Game Records (6%)");
     EXPECT_EQ(captions[1], "Loading Game Records (13%)");
     EXPECT_EQ(captions[2], "Loading Game Records (19%)");
-    EXPECT_EQ(store().GameProgressPercent, "100");
+    EXPECT_EQ(captions[captions.size() - 2], "Loading Game Records (100%)");
 }
 
 TEST_F(GameFilesTest, TheSaveShowsItsEncryptionPassInTheSameRhythm) {
     fill(30);
-    SaveGameRecords(store(), recorder());
-    const auto length = static_cast<long long>(store().GameText.size());
+    save(recorder());
+    const auto length = static_cast<long long>(savedText().size());
     std::vector<std::string> expected;
     for (long long c = 500 - 30; c <= length; c += 500)
         expected.push_back("Saving Game Records Encryption (" +
@@ -127,10 +142,10 @@ TEST_F(GameFilesTest, TheSaveShowsItsEncryptionPassInTheSameRhythm) {
 
 TEST_F(GameFilesTest, ASaveWithoutACaptionShowsNothingAndStillWrites) {
     fill(150);
-    SaveGameRecords(store());
+    save();
     EXPECT_TRUE(test::Messages().shown.empty());
     store().GameCount = 0;
-    LoadGameRecords(store());
+    load();
     EXPECT_EQ(store().GameCount, 150);
 }
 
@@ -138,12 +153,12 @@ TEST_F(GameFilesTest, TheCurrentFileIsPlainSoHashesAndLeadingSpacesSurvive) {
     fill(2);
     store().GameRecords[1][GameField::Player] = " #Ann";
     store().GameRecords[2][GameField::RoundPts(12)] = "231 ";
-    SaveGameRecords(store());
+    save();
     const std::string stored = readDataFile("VX/gf1.ini");
     EXPECT_EQ(stored.substr(0, 10), " #Ann;1.2;");
     store().GameCount = 0;
     store().GameRecords[1][GameField::Player].clear();
-    LoadGameRecords(store());
+    EXPECT_EQ(load(), FileCondition::Sound);
     EXPECT_EQ(store().GameCount, 2);
     EXPECT_EQ(store().GameRecords[1][GameField::Player], " #Ann");
     EXPECT_EQ(store().GameRecords[2][GameField::RoundPts(12)], "231 ");
@@ -158,7 +173,7 @@ TEST_F(GameFilesTest, FieldsAreDealtAcrossLinesAndOnlyCompleteRecordsCount) {
     const auto cut = text.find(";38;");
     text = text.substr(0, cut) + "\r\nz\r\n" + text.substr(cut + 1) + "\r\n";
     writeDataFile("VX/gf1.ini", text);
-    LoadGameRecords(store());
+    EXPECT_EQ(load(), FileCondition::Damaged); // the 10 fields of record 4 make no record
     EXPECT_EQ(store().GameCount, 3);
     EXPECT_EQ(store().GameRecords[1][GameField::RankAtTime], "25");
     EXPECT_EQ(store().GameRecords[1][GameField::RoundPts(12)], "37");
@@ -171,9 +186,9 @@ TEST_F(GameFilesTest, FieldsAreDealtAcrossLinesAndOnlyCompleteRecordsCount) {
 TEST_F(GameFilesTest, AnUnfinishedLastGameWithAnEmptyLastRoundKeepsItsRecord) {
     fill(2);
     store().GameRecords[2][GameField::RoundPts(12)] = "";
-    SaveGameRecords(store());
+    save();
     store().GameCount = 0;
-    LoadGameRecords(store());
+    EXPECT_EQ(load(), FileCondition::Sound);
     EXPECT_EQ(store().GameCount, 2);
     EXPECT_EQ(store().GameRecords[2][GameField::RoundPts(11)], "2.36");
     EXPECT_EQ(store().GameRecords[2][GameField::RoundPts(12)], "");
@@ -185,7 +200,7 @@ TEST_F(GameFilesTest, MoreFieldsThanTheTableCanTakeStop) {
         text += "1;";
     text.pop_back();
     writeDataFile("VX/gf1.ini", text);
-    EXPECT_THROW(LoadGameRecords(store()), ProgramStopped);
+    EXPECT_THROW(load(), ProgramStopped);
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(test::Messages().last().text, "Unable to read RAVore settings!");
     EXPECT_EQ(test::Messages().last().title, "Error!");
@@ -193,27 +208,28 @@ TEST_F(GameFilesTest, MoreFieldsThanTheTableCanTakeStop) {
 
 TEST_F(GameFilesTest, AGameFileThatIsThereButCannotBeReadStops) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + "VX/gf1.ini")));
-    EXPECT_THROW(LoadGameRecords(store()), ProgramStopped);
+    EXPECT_THROW(load(), ProgramStopped);
     EXPECT_EQ(test::Messages().last().text, "Unable to read RAVore settings!");
 }
 
-TEST_F(GameFilesTest, AGameFileThatCannotBeWrittenStops) {
+TEST_F(GameFilesTest, AGameFileThatCannotBeWrittenFailsWithItsMessageAndShowsNothing) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + "VX/gf1.ini/blocker")));
     fill(1);
-    EXPECT_THROW(SaveGameRecords(store()), ProgramStopped);
-    EXPECT_EQ(test::Messages().last().text, "Unable to save RAVore settings!");
+    EXPECT_EQ(SaveGameRecords(store(), progress()).failure, "Unable to save RAVore settings!");
+    EXPECT_TRUE(test::Messages().shown.empty());
+    EXPECT_EQ(stops, 0);
 }
 
 TEST_F(GameFilesTest, TheFirstSaveMakesTheSubfolder) {
     fill(1);
-    SaveGameRecords(store());
+    save();
     EXPECT_TRUE(QDir(QString::fromStdString(dataFolder() + "VX")).exists());
 }
 
 TEST_F(GameFilesTest, TheOlderEditionsShiftedFileLoadsAndIsSavedInTheCurrentForm) {
     fill(3);
     store().GameRecords[1][GameField::Player] = "A#n";
-    SaveGameRecords(store());
+    save();
     const std::string current = readDataFile("VX/gf1.ini");
     const std::string plain = current.substr(0, current.size() - 2);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(dataFolder() + "VX/gf1.ini")));
@@ -223,17 +239,17 @@ TEST_F(GameFilesTest, TheOlderEditionsShiftedFileLoadsAndIsSavedInTheCurrentForm
 
     store().GameCount = 0;
     InitGameRecords(store());
-    store().GameProgressStep = 0;
+    progress().Step = 0;
     captions.clear();
-    LoadGameRecords(store(), recorder());
+    load(recorder());
     EXPECT_EQ(store().GameCount, 0);
-    LoadOldGameRecords(store(), recorder());
+    EXPECT_EQ(loadOld(recorder()), FileCondition::Sound);
     EXPECT_EQ(store().GameCount, 3);
     EXPECT_EQ(store().GameRecords[1][GameField::Player], "A#n");
-    EXPECT_EQ(store().GameText, plain);
     EXPECT_EQ(captions.back(), "Loading Game Records");
 
-    SaveGameRecords(store());
+    // The decoded, trimmed text was the plain one: saved, it gives the current file byte for byte.
+    save();
     EXPECT_EQ(readDataFile("VX/gf1.ini"), current);
     EXPECT_EQ(readDataFile("gf1.ini"), old);
 }
@@ -241,16 +257,17 @@ TEST_F(GameFilesTest, TheOlderEditionsShiftedFileLoadsAndIsSavedInTheCurrentForm
 TEST_F(GameFilesTest, TheOlderEditionsDecodingCountsEveryCharacterDroppedOrNot) {
     // 1000 stored characters, the last two the dropped line end: the captions still fall at 500 and 1000.
     writeDataFile("gf1.ini", std::string(998, 'x') + "\r\n");
-    LoadOldGameRecords(store(), recorder());
+    EXPECT_EQ(loadOld(recorder()), FileCondition::Damaged); // one field, no whole record
     EXPECT_EQ(captions, (std::vector<std::string>{"Loading Game Records (50%)", "Loading Game Records (100%)",
                                                   "Loading Game Records"}));
-    EXPECT_EQ(store().GameText, std::string(998, '{'));
+    EXPECT_EQ(store().GameCount, 0);
+    EXPECT_EQ(store().GameRecords[1][GameField::Player], std::string(998, '{'));
 }
 
 TEST_F(GameFilesTest, AnUndecodableCodeInTheOlderFileStopsAfterTheCaptionsBeforeIt) {
     writeDataFile("gf1.ini",
                   std::string(700, 'x') + std::string(1, static_cast<char>(253)) + std::string(400, 'x'));
-    EXPECT_THROW(LoadOldGameRecords(store(), recorder()), ProgramStopped);
+    EXPECT_THROW(loadOld(recorder()), ProgramStopped);
     EXPECT_EQ(captions, std::vector<std::string>{"Loading Game Records (45%)"});
     EXPECT_EQ(test::Messages().last().text, "Unable to read RAVore settings!");
 }

@@ -14,12 +14,10 @@ class InitTest : public ::testing::Test {
 TEST_F(InitTest, InitVitalsGivesTheDefaultsAndKeepsHostNameAndLastStatsPlayer) {
     for (std::size_t field = 1; field <= VitalsRecord::FieldCount; ++field)
         store->Vitals[field] = "old" + std::to_string(field);
-    store->VitalsText = "text";
     InitVitals(*store);
     const char* expected[] = {"", "old2", "", "", "", "2000", "500", "2500", "1500", "old10", "7500", "", ""};
     for (std::size_t field = 1; field <= VitalsRecord::FieldCount; ++field)
         EXPECT_EQ(store->Vitals[field], expected[field - 1]) << field;
-    EXPECT_EQ(store->VitalsText, "");
 }
 
 TEST_F(InitTest, InitMemorySettingsEmptiesEveryFieldButTheSlotWhichBecomesZero) {

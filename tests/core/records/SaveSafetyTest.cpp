@@ -85,18 +85,19 @@ class SaveInterruptionTest : public test::WorldTest {
         FillVersion(store(), 0);
         SetDataPaths(store(), dataFolder());
         const auto start = std::chrono::steady_clock::now();
-        SaveEveryFile(store());
+        ASSERT_TRUE(saveEveryFile().Written());
         saveTime =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     }
     RecordStore& store() { return world->store; }
+    SaveResult saveEveryFile() { return SaveEveryFile(store(), world->GameProgress); }
 
     // The bytes of every data file as a save of the version writes them (in a folder of their own).
     std::vector<std::string> savedVersion(int version) {
         const std::string folder = dataFolder() + "version" + std::to_string(version) + "/";
         FillVersion(store(), version);
         SetDataPaths(store(), folder);
-        SaveEveryFile(store());
+        EXPECT_TRUE(saveEveryFile().Written());
         std::vector<std::string> files;
         for (const char* name : SavedFiles)
             files.push_back(readDataFile("version" + std::to_string(version) + "/" + name));
@@ -130,7 +131,7 @@ TEST_F(SaveInterruptionTest, AKillWhileAFileIsBeingWrittenLeavesEveryFileOldOrNe
             FillVersion(store(), 1);
             (void)!::write(started[1], "s", 1);
             for (int version = 1;; version = 1 - version) {
-                SaveEveryFile(store());
+                (void)saveEveryFile();
                 FillVersion(store(), 1 - version);
             }
         });
@@ -163,10 +164,10 @@ TEST_F(SaveInterruptionTest, AKillWhileAFileIsBeingWrittenLeavesEveryFileOldOrNe
     }
     // The kills fell at different points of the saves: some files had been replaced by then.
     EXPECT_GT(newFiles, 0);
-    // What the kills left loads without a message.
-    LoadPlayerList(store());
-    LoadStatsRecords(store());
-    LoadGameRecords(store());
+    // What the kills left loads whole, without a message.
+    EXPECT_EQ(LoadPlayerList(store()), FileCondition::Sound);
+    EXPECT_EQ(LoadStatsRecords(store()), FileCondition::Sound);
+    EXPECT_EQ(LoadGameRecords(store(), world->GameProgress), FileCondition::Sound);
     EXPECT_EQ(stops, 0);
 }
 
@@ -180,11 +181,11 @@ TEST_F(SaveInterruptionTest, ADiskThatFillsUpInTheMiddleOfASaveLeavesTheFileItWa
         const rlimit limit{room, room};
         ::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            SaveEveryFile(store());
-        } catch (const ProgramStopped& stopped) {
-            (void)!::write(pipeEnds[1], stopped.message.data(), stopped.message.size());
-        }
+        // The failure is reported, not shown: the caller decides what follows.
+        const SaveResult saved = saveEveryFile();
+        const std::string report =
+            saved.failure + (test::Messages().shown.empty() && stops == 0 ? "" : " shown");
+        (void)!::write(pipeEnds[1], report.data(), report.size());
     });
     ASSERT_GT(child, 0);
     ::close(pipeEnds[1]);
@@ -215,7 +216,7 @@ TEST_F(SavePrivacyTest, TheDataFolderIsMadePrivateAndEveryDataFileIsWrittenForIt
     SetDataPaths(store, folder);
     MakeFolderPath(folder);
     FillVersion(store, 0);
-    SaveEveryFile(store);
+    ASSERT_TRUE(SaveEveryFile(store, world->GameProgress).Written());
     ASSERT_TRUE(SaveShadowRecord(store));
     EXPECT_EQ(Mode(folder), 0700u);
     EXPECT_EQ(Mode(folder + "VX"), 0700u);

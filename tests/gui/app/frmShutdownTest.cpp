@@ -1,6 +1,11 @@
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <csignal>
+#include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 #include "common/TestWorld.h"
@@ -9,7 +14,9 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
 #include "core/records/Init.h"
+#include "core/records/SaveEveryFile.h"
 #include "gui/app/ShownCaptions.h"
+#include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 
@@ -53,6 +60,19 @@ class ShutdownTest : public test::WorldTest {
             if (QFile::exists(QString::fromStdString(dataFolder() + name)))
                 return false;
         return true;
+    }
+
+    // The saving screen gone and the main menu shown again, refreshed from the tables (100 games).
+    frmMain* expectBackAtTheMenu() {
+        EXPECT_EQ(world->CurrentForm, "frmMain");
+        EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
+        frmMain* menu = screens->find<frmMain>();
+        EXPECT_NE(menu, nullptr);
+        if (menu) {
+            EXPECT_TRUE(menu->isVisible());
+            EXPECT_EQ(menu->findChild<QLabel*>("lblMemory")->text(), "1.0%");
+        }
+        return menu;
     }
 
     frmShutdown* saving = nullptr;
@@ -114,12 +134,8 @@ TEST_F(ShutdownTest, QuickSaveShowsItsProgressAndReturnsToTheRefreshedMenu) {
     EXPECT_EQ(steps, SavingSteps);
     EXPECT_EQ(readDataFile("VX/gf1.ini").substr(0, 4), "Ann;");
 
-    EXPECT_EQ(world->CurrentForm, "frmMain");
-    EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
-    frmMain* menu = screens->find<frmMain>();
+    frmMain* menu = expectBackAtTheMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->isVisible());
-    EXPECT_EQ(menu->findChild<QLabel*>("lblMemory")->text(), "1.0%");
     EXPECT_TRUE(menu->findChild<QLabel*>("lblOption_1")->isEnabled());
 }
 
@@ -151,20 +167,147 @@ TEST_F(ShutdownTest, OutsideItsModesItNeitherSavesNorEndsTheProgram) {
     EXPECT_TRUE(nothingWritten());
 }
 
-TEST_F(ShutdownTest, AFailingSaverStopsThereLeavingTheLaterFilesAsTheyWere) {
-    for (const char* name : {"sf1.ini", "mf1.ini", "vitals1.ini"})
-        writeDataFile(name, "old");
-    world->store.StatsRecords[1][StatsField::OGComplete] = std::string(1, '\x02'); // cannot be shifted
-    open("frmShutdown");
-    EXPECT_THROW(timer()->tick(), ProgramStopped);
-    EXPECT_EQ(stops, 1);
-    EXPECT_EQ(endings, 0);
-    EXPECT_EQ(Messages().last().text, "Unable to save KVStats settings!");
-    EXPECT_EQ(captions->shown.back(), "Saving Statistics");
-    EXPECT_FALSE(readDataFile("pl1.ini").empty());
-    EXPECT_EQ(readDataFile("VX/gf1.ini"), "\r\n");
-    for (const char* name : {"sf1.ini", "mf1.ini", "vitals1.ini"})
-        EXPECT_EQ(readDataFile(name), "old") << name;
+// A save that cannot write a file: the quick save and the ordinary exit name the file and go back to
+// the main menu with every record still in memory, so that the player can make room and save again;
+// the error exit names it and ends the program. Either way the files before the failing one are
+// written, and it and the ones after it keep what they held.
+class FailedSaveTest : public ShutdownTest {
+  protected:
+    void SetUp() override {
+        ShutdownTest::SetUp();
+        RecordStore& store = world->store;
+        store.Memory[MemoryField::LastSeat1] = "Ann";
+        for (int i = 1; i <= 100; ++i) {
+            GameRecord& game = store.GameRecords[++store.GameCount];
+            for (std::size_t field = 1; field <= GameRecord::FieldCount; ++field)
+                game[field] = std::to_string(i * 100 + static_cast<int>(field));
+        }
+        // The files as a save of these tables writes them, in a folder of their own.
+        GameFileProgress progress;
+        SetDataPaths(store, dataFolder() + "reference/");
+        ASSERT_TRUE(SaveEveryFile(store, progress).Written());
+        SetDataPaths(store, dataFolder());
+        for (const char* name : DataFileNames)
+            reference.push_back(readDataFile(std::string("reference/") + name));
+    }
+
+    frmMain& showMenu() {
+        world->CurrentForm = "frmMain";
+        frmMain& menu = screens->show<frmMain>();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+        return menu;
+    }
+    static void choose(frmMain& menu, int k) {
+        QTest::mouseClick(menu.findChild<QLabel*>(QString("lblOption_%1").arg(k)), Qt::LeftButton, {},
+                          QPoint(4, 4));
+        menu.findChild<FormTimer*>("tmrInternetDelay")->tick();
+    }
+    // The saving screen, opened in the mode the way the program opens it.
+    FormTimer* openFromMenu(const std::string& mode) {
+        frmMain& menu = showMenu();
+        if (mode == "frmShutdown-QuickSave")
+            choose(menu, 8);
+        else if (mode == "frmShutdown")
+            menu.close();
+        else
+            ShutdownAfterError(*screens, menu);
+        frmShutdown* opened = screens->find<frmShutdown>();
+        EXPECT_NE(opened, nullptr);
+        EXPECT_EQ(world->CurrentForm, mode);
+        return opened ? opened->findChild<FormTimer*>("tmrSave") : nullptr;
+    }
+
+    std::vector<std::string> reference;
+};
+
+TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileIsEverTorn) {
+    std::string& seat = world->store.Memory[MemoryField::LastSeat1];
+    struct Failure {
+        const char* what;
+        std::size_t failingFile; // in DataFileNames
+        const char* message;
+        std::function<void()> cause, remove;
+    };
+    const rlimit unlimited = [] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    const Failure failures[] = {
+        {"a disk with room for the player list only", 1, "Unable to save RAVore settings!",
+         [&] {
+             // Writes past the limit fail with EFBIG, as on a full disk.
+             ::signal(SIGXFSZ, SIG_IGN);
+             const rlimit room{static_cast<rlim_t>(reference[0].size()), unlimited.rlim_max};
+             ::setrlimit(RLIMIT_FSIZE, &room);
+         },
+         [&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); }},
+        {"a folder where the statistics file belongs", 2, "Unable to save KVStats settings!",
+         [&] {
+             QFile::remove(QString::fromStdString(dataFolder() + "sf1.ini"));
+             QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker"));
+         },
+         [&] { QDir(QString::fromStdString(dataFolder() + "sf1.ini")).removeRecursively(); }},
+        {"a memory field that cannot be shifted", 3, "Unable to save KVVital settings!",
+         [&] { seat = std::string(1, '\x02'); }, [&] { seat = "Ann"; }},
+    };
+    for (const char* mode : {"frmShutdown", "frmShutdown-QuickSave", "frmShutdown-Error"}) {
+        for (const Failure& failure : failures) {
+            SCOPED_TRACE(std::string(mode) + ", " + failure.what);
+            screens = std::make_unique<Screens>(*world);
+            RegisterAppScreens(*screens);
+            Messages().clear();
+            endings = stops = 0;
+            for (const char* name : DataFileNames)
+                writeDataFile(name, std::string("old ") + name);
+            FormTimer* tick = openFromMenu(mode);
+            ASSERT_NE(tick, nullptr);
+            failure.cause();
+            const bool errorExit = std::string(mode) == "frmShutdown-Error";
+            if (errorExit)
+                EXPECT_THROW(tick->tick(), ProgramStopped);
+            else
+                tick->tick();
+
+            for (std::size_t i = 0; i < std::size(DataFileNames); ++i) {
+                const std::string name = DataFileNames[i];
+                if (i < failure.failingFile) {
+                    EXPECT_EQ(readDataFile(name), reference[i]) << name;
+                } else if (QFileInfo(QString::fromStdString(dataFolder() + name)).isDir()) {
+                    EXPECT_EQ(i, failure.failingFile) << name; // the folder in the file's place
+                } else {
+                    EXPECT_EQ(readDataFile(name), "old " + name);
+                }
+            }
+            failure.remove();
+            ASSERT_EQ(Messages().shown.size(), 1u);
+            EXPECT_EQ(Messages().last().text, failure.message);
+            EXPECT_EQ(Messages().last().title, "Error!");
+            EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
+            EXPECT_EQ(endings, 0);
+            if (errorExit) {
+                EXPECT_EQ(stops, 1);
+                EXPECT_EQ(screens->find<frmMain>(), nullptr);
+                continue;
+            }
+            EXPECT_EQ(stops, 0);
+            frmMain* menu = expectBackAtTheMenu();
+            ASSERT_NE(menu, nullptr);
+            EXPECT_EQ(menu->findChild<QLabel*>("lblHostID")->text(), "77");
+            EXPECT_TRUE(menu->findChild<QLabel*>("lblOption_8")->isEnabled());
+
+            // The cause removed, "Save and Continue" writes every file from the same tables.
+            choose(*menu, 8);
+            frmShutdown* again = screens->find<frmShutdown>();
+            ASSERT_NE(again, nullptr);
+            again->findChild<FormTimer*>("tmrSave")->tick();
+            EXPECT_EQ(Messages().shown.size(), 1u);
+            for (std::size_t i = 0; i < std::size(DataFileNames); ++i)
+                EXPECT_EQ(readDataFile(DataFileNames[i]), reference[i]) << DataFileNames[i];
+            expectBackAtTheMenu();
+            EXPECT_EQ(endings + stops, 0);
+        }
+    }
 }
 
 } // namespace

@@ -1,8 +1,15 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTemporaryFile>
 #include <QTest>
+#include <csignal>
+#include <random>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "common/TestWorld.h"
@@ -10,7 +17,9 @@
 #include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
+#include "core/records/Shift.h"
 #include "gui/app/ShownCaptions.h"
+#include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"
@@ -94,6 +103,32 @@ class SplashTest : public test::WorldTest {
         EXPECT_THROW(saving->findChild<FormTimer*>("tmrSave")->tick(), ProgramEnded);
     }
     const VitalsRecord& vitals() { return world->store.Vitals; }
+    // A fresh run of the program on the same data folder.
+    void restart() {
+        screens.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        world = std::make_unique<World>();
+        screens = std::make_unique<Screens>(*world);
+        RegisterAppScreens(*screens);
+        Messages().clear();
+    }
+    static void choose(frmMain& menu, int k) {
+        QTest::mouseClick(menu.findChild<QLabel*>(QString("lblOption_%1").arg(k)), Qt::LeftButton, {},
+                          QPoint(4, 4));
+        menu.findChild<FormTimer*>("tmrInternetDelay")->tick();
+    }
+    bool isDataFile(const std::string& name) const {
+        return QFileInfo(QString::fromStdString(dataFolder() + name)).isFile();
+    }
+    // Every file of the data folder and of VX, by its name under the data folder.
+    std::vector<std::string> dataFolderFiles() const {
+        std::vector<std::string> names;
+        QDirIterator files(QString::fromStdString(dataFolder()), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            names.push_back(files.next().toStdString().substr(dataFolder().size()));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
     frmSplash* splash = nullptr;
     std::unique_ptr<ShownCaptions> captions;
@@ -268,6 +303,294 @@ TEST_F(SplashTest, AnyOtherFailureDuringTheTickStopsWithTheScreensOwnMessage) {
     EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
     EXPECT_EQ(splash->MousePointer(), PointerNormal);
     EXPECT_EQ(screens->find<frmMain>(), nullptr);
+}
+
+// ---- Damaged files ---------------------------------------------------------------------------------
+
+// The fields of a one-line text, and the text again.
+std::vector<std::string> SplitFields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(';', from)) != std::string::npos; from = at + 1)
+        fields.push_back(text.substr(from, at - from));
+    fields.push_back(text.substr(from));
+    return fields;
+}
+std::string JoinFields(const std::vector<std::string>& fields) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        text += (i > 0 ? ";" : "") + fields[i];
+    return text;
+}
+
+// A data file as the tests above give it (its text and CR LF), changed in its text.
+enum class Coding { Shifted, Plain };
+template <class Change> std::string Changed(const std::string& file, Coding coding, Change&& change) {
+    const std::string stored = file.substr(0, file.size() - 2);
+    const std::string text = coding == Coding::Shifted ? DecodeShift(stored) : stored;
+    std::vector<std::string> fields = SplitFields(text);
+    change(fields);
+    const std::string changed = JoinFields(fields);
+    return (coding == Coding::Shifted ? EncodeShift(changed) : changed) + "\r\n";
+}
+// One field more after the third field, or the third field missing.
+std::string FieldAdded(const std::string& file, Coding coding) {
+    return Changed(file, coding, [](auto& fields) { fields.insert(fields.begin() + 3, "extra"); });
+}
+std::string FieldRemoved(const std::string& file, Coding coding) {
+    return Changed(file, coding, [](auto& fields) { fields.erase(fields.begin() + 3); });
+}
+// The file cut three quarters of the way through, as a crash in the middle of a copy leaves it.
+std::string CutShort(const std::string& file) {
+    return file.substr(0, file.size() * 3 / 4);
+}
+std::string RandomBytes(std::size_t size) {
+    std::mt19937 random(2026);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random() % 256);
+    return bytes;
+}
+
+unsigned Mode(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0xFFFFu;
+}
+
+std::string DamageMessage(const std::string& path, const std::string& copy) {
+    return "The data file \"" + path +
+           "\" is damaged: part of it does not fit its records and could not be read. MirraboKelvaro has "
+           "loaded the rest, and the next save will write only that.\r\n\r\nAn exact copy of the file as it "
+           "was has been kept as \"" +
+           copy + "\".";
+}
+
+struct DamageCase {
+    const char* what;
+    const char* file;
+    std::string bytes;
+    int RecordStore::*count; // the table's count; nullptr for a single record or random bytes
+    int loaded;              // the records the rules load from it
+};
+
+class DamagedFileTest : public SplashTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A damaged file loads as the rules load it; an exact copy of it, private like the data files, is kept
+// beside it before anything can be saved, and the player is told where before the next screen opens.
+TEST_P(DamagedFileTest, IsCopiedExactlyAndNamedWithItsCopyBeforeTheNextScreenOpens) {
+    const DamageCase& c = GetParam();
+    const bool conversion = std::string(c.file) == "gf1.ini";
+    writeEveryFile();
+    if (conversion)
+        QFile::remove(QString::fromStdString(dataFolder() + "VX/gf1.ini"));
+    writeDataFile(c.file, c.bytes);
+    start();
+
+    const std::string path = dataFolder() + c.file;
+    const std::string copy = path + ".damaged-2026-12-12";
+    EXPECT_EQ(readDataFile(std::string(c.file) + ".damaged-2026-12-12"), c.bytes);
+    EXPECT_EQ(Mode(copy), 0600u);
+    EXPECT_EQ(readDataFile(c.file), c.bytes); // the start-up writes nothing
+    if (c.count) {
+        EXPECT_EQ(world->store.*c.count, c.loaded);
+    }
+
+    ASSERT_EQ(Messages().shown.size(), conversion ? 2u : 1u);
+    EXPECT_EQ(Messages().last().text, DamageMessage(path, copy));
+    EXPECT_EQ(Messages().last().title, "Error!");
+    EXPECT_EQ(Messages().last().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(screens->find<frmSplash>(), nullptr);
+    if (conversion) {
+        EXPECT_EQ(Messages().shown.front().text, ConversionText);
+        EXPECT_EQ(world->CurrentForm, "frmShutdown");
+        EXPECT_NE(screens->find<frmShutdown>(), nullptr);
+        return;
+    }
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    frmMain* menu = screens->find<frmMain>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindOfDamage, DamagedFileTest,
+    ::testing::Values(
+        DamageCase{"PlayerListCutInARecord", "pl1.ini", CutShort(PlayerFile), &RecordStore::PlayerCount, 1},
+        DamageCase{"PlayerListWithAFieldAdded", "pl1.ini", FieldAdded(PlayerFile, Coding::Shifted),
+                   &RecordStore::PlayerCount, 2},
+        DamageCase{"PlayerListWithAFieldRemoved", "pl1.ini", FieldRemoved(PlayerFile, Coding::Shifted),
+                   &RecordStore::PlayerCount, 1},
+        DamageCase{"StatisticsCutInARecord", "sf1.ini", CutShort(StatsFile), &RecordStore::StatsCount, 0},
+        DamageCase{"StatisticsWithAFieldAdded", "sf1.ini", FieldAdded(StatsFile, Coding::Shifted),
+                   &RecordStore::StatsCount, 1},
+        DamageCase{"StatisticsWithAFieldRemoved", "sf1.ini", FieldRemoved(StatsFile, Coding::Shifted),
+                   &RecordStore::StatsCount, 0},
+        DamageCase{"GameFileCutInARecord", "VX/gf1.ini", CutShort(GameFile), &RecordStore::GameCount, 1},
+        DamageCase{"GameFileWithAFieldAdded", "VX/gf1.ini", FieldAdded(GameFile, Coding::Plain),
+                   &RecordStore::GameCount, 2},
+        DamageCase{"GameFileWithAFieldRemoved", "VX/gf1.ini", FieldRemoved(GameFile, Coding::Plain),
+                   &RecordStore::GameCount, 1},
+        DamageCase{"GameFileOfRandomBytes", "VX/gf1.ini", RandomBytes(4096), nullptr, 0},
+        DamageCase{"VitalsWithAFieldAdded", "vitals1.ini", FieldAdded(VitalsFile, Coding::Shifted), nullptr,
+                   0},
+        DamageCase{"MemorySettingsWithAFieldAdded", "mf1.ini", FieldAdded(MemoryFile, Coding::Shifted),
+                   nullptr, 0},
+        DamageCase{"OlderGameFileCutInARecord", "gf1.ini", CutShort(OldGameFile), &RecordStore::GameCount, 0},
+        DamageCase{"OlderGameFileWithAFieldAdded", "gf1.ini", FieldAdded(OldGameFile, Coding::Shifted),
+                   &RecordStore::GameCount, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SplashTest, SoundFilesOfEveryKindAreNeitherCopiedNorReported) {
+    writeEveryFile();
+    const auto before = dataFolderFiles();
+    start();
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(dataFolderFiles(), before);
+    EXPECT_NE(screens->find<frmMain>(), nullptr);
+
+    // The older edition's game file, alone, is converted without a word of damage.
+    restart();
+    QDir(QString::fromStdString(dataFolder())).removeRecursively();
+    writeDataFile("gf1.ini", OldGameFile);
+    start();
+    EXPECT_EQ(Messages().texts(), std::vector<std::string>{ConversionText});
+    EXPECT_EQ(dataFolderFiles(), std::vector<std::string>{"gf1.ini"});
+}
+
+TEST_F(SplashTest, AnEarlierCopyIsNeverReplaced) {
+    writeEveryFile();
+    const std::string damaged = FieldAdded(PlayerFile, Coding::Shifted);
+    writeDataFile("pl1.ini", damaged);
+    writeDataFile("pl1.ini.damaged-2026-12-12", "an earlier copy");
+    start();
+    EXPECT_EQ(readDataFile("pl1.ini.damaged-2026-12-12"), "an earlier copy");
+    EXPECT_EQ(readDataFile("pl1.ini.damaged-2026-12-12-2"), damaged);
+    EXPECT_EQ(Messages().last().text,
+              DamageMessage(dataFolder() + "pl1.ini", dataFolder() + "pl1.ini.damaged-2026-12-12-2"));
+
+    // Started again on the same day with the file still damaged: a third copy.
+    restart();
+    start();
+    EXPECT_EQ(readDataFile("pl1.ini.damaged-2026-12-12"), "an earlier copy");
+    EXPECT_EQ(readDataFile("pl1.ini.damaged-2026-12-12-2"), damaged);
+    EXPECT_EQ(readDataFile("pl1.ini.damaged-2026-12-12-3"), damaged);
+}
+
+TEST_F(SplashTest, ADamagedFileThatCannotBeCopiedIsReportedSoThePlayerCanKeepItHimself) {
+    writeEveryFile();
+    const std::string damaged = FieldAdded(StatsFile, Coding::Shifted);
+    writeDataFile("sf1.ini", damaged);
+    // No file may grow past 100 bytes: the copy finds the disk full.
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit room{100, unlimited.rlim_max};
+    const auto previous = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &room);
+    start();
+    ::setrlimit(RLIMIT_FSIZE, &unlimited);
+    ::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(isDataFile("sf1.ini.damaged-2026-12-12")); // no part of a copy is left
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(
+        Messages().last().text,
+        "The data file \"" + dataFolder() +
+            "sf1.ini\" is damaged: part of it does not fit its records and could not be read. "
+            "MirraboKelvaro has loaded the rest, and the next save will write only that.\r\n\r\nNo copy "
+            "of the damaged file could be made. To keep it, copy it elsewhere yourself before the next "
+            "save.");
+    EXPECT_NE(screens->find<frmMain>(), nullptr);
+}
+
+// ---- Leftovers of saves cut short ------------------------------------------------------------------
+
+TEST_F(SplashTest, TheTemporaryFilesOfSavesCutShortAreRemovedAndNothingElse) {
+    writeEveryFile();
+    // Named as a save's temporary file is named where the file system cannot keep it unnamed: the data
+    // file's name, a dot and six letters.
+    const std::vector<std::string> leftovers = {"pl1.ini.DKvIfZ",    "sf1.ini.abcdef",
+                                                "mf1.ini.QWERTY",    "vitals1.ini.LrDhrw",
+                                                "VX/gf1.ini.kKzkYN", "ShadowOpponent.txt.IXZAsZ"};
+    for (const std::string& name : leftovers)
+        writeDataFile(name, "half a save");
+    // One named by the generator the save's temporary file falls back to.
+    QTemporaryFile generated(QString::fromStdString(dataFolder() + "sf1.ini"));
+    generated.setAutoRemove(false);
+    ASSERT_TRUE(generated.open());
+    generated.write("half a save");
+    generated.close();
+    ASSERT_EQ(generated.fileName().size(), QString::fromStdString(dataFolder() + "sf1.ini.AbCdEf").size());
+    // Look-alikes that no save of the program makes.
+    const std::vector<std::string> lookAlikes = {
+        "gf1.ini.AbCdEf",             // the older game file is never written
+        "VX/pl1.ini.AbCdEf",          // no player list is written in VX
+        "pl1.ini.AbCd3f",             // a digit
+        "pl1.ini.AbCdE",              // five letters
+        "pl1.ini.AbCdEfG",            // seven
+        "pl1.ini.damaged-2026-12-11", // a copy of a damaged file
+        "xpl1.ini.AbCdEf",
+        "pl1.ini-AbCdEf",
+        "pl1.ini.AbCdEf.txt",
+    };
+    for (const std::string& name : lookAlikes)
+        writeDataFile(name, "keep me");
+    QDir().mkpath(QString::fromStdString(dataFolder() + "mf1.ini.Folder/inside"));
+
+    start();
+
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(isDataFile(name)) << name;
+    EXPECT_FALSE(QFile::exists(generated.fileName())) << generated.fileName().toStdString();
+    for (const std::string& name : lookAlikes)
+        EXPECT_EQ(readDataFile(name), "keep me") << name;
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(dataFolder() + "mf1.ini.Folder/inside")).isDir());
+    EXPECT_EQ(world->store.PlayerCount, 2);
+    EXPECT_TRUE(Messages().shown.empty());
+}
+
+// ---- The conversion's save failing -------------------------------------------------------------------
+
+TEST_F(SplashTest, AConversionWhoseSaveFailsLeavesAWorkingMainMenuAndTheNextSaveConverts) {
+    writeDataFile("vitals1.ini", VitalsFile);
+    writeDataFile("pl1.ini", PlayerFile);
+    writeDataFile("gf1.ini", OldGameFile);
+    writeDataFile("VX", "a file where the game file's folder belongs");
+    start();
+    frmShutdown* saving = screens->find<frmShutdown>();
+    ASSERT_NE(saving, nullptr);
+    saving->findChild<FormTimer*>("tmrSave")->tick();
+
+    EXPECT_EQ(endings + stops, 0);
+    EXPECT_EQ(Messages().texts(),
+              (std::vector<std::string>{ConversionText, "Unable to save RAVore settings!"}));
+    EXPECT_EQ(Messages().last().title, "Error!");
+    EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
+    EXPECT_EQ(readDataFile("pl1.ini"), PlayerFile); // written before the game file
+    EXPECT_FALSE(isDataFile("sf1.ini"));            // not reached
+    EXPECT_EQ(readDataFile("gf1.ini"), OldGameFile);
+
+    // The menu, never shown in this run, comes up refreshed from the tables in memory and works.
+    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
+    frmMain* menu = screens->find<frmMain>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->MousePointer(), PointerNormal);
+    EXPECT_EQ(menu->findChild<QLabel*>("lblHostID")->text(), "4242");
+    for (int k : {1, 4, 5, 6, 7, 8})
+        EXPECT_TRUE(menu->findChild<QLabel*>(QString("lblOption_%1").arg(k))->isEnabled()) << k;
+    EXPECT_EQ(world->store.GameCount, 1);
+
+    // The cause removed, "Save and Continue" converts; closing the menu saves and ends the program.
+    QFile::remove(QString::fromStdString(dataFolder() + "VX"));
+    choose(*menu, 8);
+    screens->find<frmShutdown>()->findChild<FormTimer*>("tmrSave")->tick();
+    EXPECT_EQ(readDataFile("VX/gf1.ini"), GameFile.substr(0, GameFile.find("Bob;") - 1) + "\r\n");
+    EXPECT_EQ(Messages().shown.size(), 2u);
+    ASSERT_NE(screens->find<frmMain>(), nullptr);
+    closeMenuAndSave();
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(readDataFile("vitals1.ini"), VitalsFile);
 }
 
 } // namespace
