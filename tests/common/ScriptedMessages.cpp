@@ -1,10 +1,14 @@
 #include "common/ScriptedMessages.h"
 
+#include <utility>
+
 namespace mk::test {
 
 MsgAnswer ScriptedMessages::show(const std::string& text, const std::string& title, MsgIcon icon,
                                  MsgButtons buttons) {
     shown.push_back({text, title, icon, buttons});
+    if (onNextShow)
+        std::exchange(onNextShow, nullptr)();
     if (!answers.empty()) {
         MsgAnswer next = answers.front();
         answers.pop_front();
@@ -17,6 +21,7 @@ MsgAnswer ScriptedMessages::show(const std::string& text, const std::string& tit
 void ScriptedMessages::clear() {
     shown.clear();
     answers.clear();
+    onNextShow = nullptr;
     beeps = 0;
 }
 

@@ -3,6 +3,7 @@
 // is empty). Installed for the whole test run by the test main.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class ScriptedMessages : public MessageHandler {
     // Answers for the next question boxes, in order.
     void answer(MsgAnswer next) { answers.push_back(next); }
     // Runs once when the next box is shown (to act while a box is "open").
+    std::function<void()> onNextShow;
     std::vector<ShownMessage> shown;
     std::deque<MsgAnswer> answers;
     int beeps = 0;

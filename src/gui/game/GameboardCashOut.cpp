@@ -1,3 +1,4 @@
+#include "core/platform/CodePage.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
 
@@ -19,8 +20,10 @@ void frmGameboard::ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine) {
         sheet.SetRowSel(1);
         row = 1;
     }
-    const Refusal refusal =
-        game_.ChooseLine(RowCaption(&sheet == msfNumbers ? Sheet::Upper : Sheet::Lower, row));
+    const std::string caption = RowCaption(&sheet == msfNumbers ? Sheet::Upper : Sheet::Lower, row);
+    const Refusal refusal = game_.ChooseLine(caption);
+    // The line clicked shows as the choice while the message that refuses it is up.
+    lblChoice->setText(ToQt(caption));
     HighlightColumn();
     Done(refusal);
     DrawTurn();

@@ -116,6 +116,36 @@ TEST_F(Turn, ALineUsedBeforeIsRefusedAlsoWhenItWasChosenBeforeTheRoll) {
     EXPECT_EQ(Messages().last().text, "Please select a legitimate choice!");
 }
 
+// The line clicked shows as the choice while the message that refuses it is up, and is blanked after.
+TEST_F(Turn, ARefusedLineShowsAsTheChoiceUntilItsMessageIsClosed) {
+    open("Self-Challenge", {"Ann"});
+    turn("66666", "msfNumbers", 1);
+    turn("55555", "msfBlackjack", 1);
+    roll("11111");
+    const struct {
+        const char* what;
+        QString sheet;
+        int row;
+        std::string refused;
+    } cases[] = {
+        {"a used upper line", "msfNumbers", 1, "6s"},
+        {"the lower TOTAL, standing for a used 5 of a kind", "msfBlackjack", 7, "5 of a kind"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        choose("msfNumbers", 5); // "2s", free
+        ASSERT_EQ(caption("lblChoice"), "2s");
+        Messages().clear();
+        std::string shownWithTheMessage = "no message";
+        Messages().onNextShow = [&] { shownWithTheMessage = caption("lblChoice"); };
+        choose(c.sheet, c.row);
+        ASSERT_EQ(Messages().shown.size(), 1u);
+        EXPECT_EQ(Messages().last().text, "You cannot Cashout because you already used this choice!");
+        EXPECT_EQ(shownWithTheMessage, c.refused);
+        EXPECT_EQ(caption("lblChoice"), "");
+    }
+}
+
 TEST_F(Turn, TheTotalRowsBlankTheChoiceAboveAndChooseFiveOfAKindBelow) {
     open("Self-Challenge", {"Ann"});
     roll("44444");
