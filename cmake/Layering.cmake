@@ -1,5 +1,6 @@
 # The layering of the sources, checked whenever the build is configured: a file that includes a layer
-# above its own stops the configuration with the file and the include named.
+# above its own, in quotes or in angle brackets, stops the configuration with the file and the include
+# named.
 #   core never includes gui, a widget or a Qt GUI header; inside core:
 #     game and stats -> records -> util and platform;
 #   gui includes any of core; inside gui:
@@ -23,13 +24,13 @@ function(mk_check_layering source_root)
     set(layer ${CMAKE_MATCH_2})
     file(STRINGS ${source_root}/${source} includes REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${includes})
-      if(line MATCHES "\"\\.\\./")
+      if(line MATCHES "[\"<]\\.\\./")
         list(APPEND problems "${source}: ${line} (relative include across folders)")
       elseif(side STREQUAL "core" AND (line MATCHES "<(QtWidgets|QtGui)/" OR line MATCHES "<Q(Widget|Application|Dialog|Label|Color|Font|Palette|Painter|Pixmap|Icon|Cursor|MessageBox|FileDialog|LineEdit|PushButton|ComboBox|TableView|DesktopServices|GuiApplication)[>.]"))
         list(APPEND problems "${source}: ${line} (a widget or GUI header in core)")
-      elseif(side STREQUAL "core" AND line MATCHES "\"gui/")
+      elseif(side STREQUAL "core" AND line MATCHES "[\"<]gui/")
         list(APPEND problems "${source}: ${line} (core includes gui)")
-      elseif(line MATCHES "\"${side}/([a-z]+)/")
+      elseif(line MATCHES "[\"<]${side}/([a-z]+)/")
         set(target ${CMAKE_MATCH_1})
         if(NOT target IN_LIST allowed_${side}_${layer})
           list(APPEND problems "${source}: ${line} (${side}/${layer} includes ${side}/${target})")
