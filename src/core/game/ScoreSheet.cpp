@@ -39,19 +39,6 @@ ScoreLine LineAt(Sheet sheet, int row) {
     return LinesOf(sheet)[static_cast<std::size_t>(row - 1)];
 }
 
-Sheet SheetOfLine(ScoreLine line) {
-    Index(line);
-    return line <= ScoreLine::Sixes ? Sheet::Upper : Sheet::Lower;
-}
-
-int RowOfLine(ScoreLine line) {
-    const auto& lines = LinesOf(SheetOfLine(line));
-    int row = 1;
-    while (lines[static_cast<std::size_t>(row - 1)] != line)
-        ++row;
-    return row;
-}
-
 std::string RowCaption(Sheet sheet, int row) {
     return row == TotalRow ? "TOTAL" : CaptionOfLine(LineAt(sheet, row));
 }

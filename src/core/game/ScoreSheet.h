@@ -18,9 +18,6 @@ inline constexpr int TotalRow = 7; // each sheet's "TOTAL", below its six lines
 
 // The line in a row 1..6 of a sheet, top to bottom: "6s" to "1s"; "5 of a kind" to "? chance".
 ScoreLine LineAt(Sheet sheet, int row);
-// The sheet and the row of a line (None has neither: a run-time error).
-Sheet SheetOfLine(ScoreLine line);
-int RowOfLine(ScoreLine line);
 // The heading of a row 1..7 of a sheet: its line's caption, or "TOTAL".
 std::string RowCaption(Sheet sheet, int row);
 

@@ -18,11 +18,8 @@ TEST(ScoreSheetTest, EachSheetListsItsLinesTopToBottomAboveItsTotal) {
                 continue;
             const ScoreLine line = LineOfCaption(caption);
             EXPECT_EQ(LineAt(sheet, row), line) << caption;
-            EXPECT_EQ(SheetOfLine(line), sheet) << caption;
-            EXPECT_EQ(RowOfLine(line), row) << caption;
         }
     EXPECT_THROW(LineAt(Sheet::Upper, TotalRow), RunTimeError);
-    EXPECT_THROW(RowOfLine(ScoreLine::None), RunTimeError);
 }
 
 TEST(ScoreSheetTest, AColumnComesFromARowAndOnlyItsFilledCellsGoBack) {
