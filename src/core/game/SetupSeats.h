@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/records/Roster.h"
 #include "core/records/World.h"
 
 namespace mk {
-
-// The first entry of every seat's list: the seat has no player yet.
-inline const std::string ChoosePlayer = "<Choose player>";
 
 struct SetupSeat {
     std::string player;                  // the list's text, "" while it shows nothing

@@ -16,6 +16,9 @@ int FindPlayer(const RecordStore& store, const std::string& name);
 // The names of the "ACTIVE" entries, in roster order.
 std::vector<std::string> ActivePlayerNames(const RecordStore& store);
 
+// The first entry of every list of players to choose from: no player chosen yet.
+inline const std::string ChoosePlayer = "<Choose player>";
+
 // Whether an entry's Name equals the name once trailing blanks are removed from both (case counts).
 bool NameTaken(const RecordStore& store, const std::string& name);
 

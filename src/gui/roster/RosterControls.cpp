@@ -40,7 +40,7 @@ ClickLabel* NewHelpLink(QWidget* screen, int rows) {
 
 void FillPlayerChoice(QComboBox* list, const RecordStore& store) {
     list->clear();
-    list->addItem("<Choose player>");
+    list->addItem(ToQt(ChoosePlayer));
     for (const std::string& name : ActivePlayerNames(store))
         list->addItem(ToQt(name));
     list->setCurrentIndex(0);
