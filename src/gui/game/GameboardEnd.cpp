@@ -1,9 +1,9 @@
+#include "core/game/GameEnd.h"
 #include "core/game/GameRows.h"
 #include "core/game/GameStorage.h"
 #include "core/records/ShadowFile.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/stats/StatisticsEngine.h"
 #include "gui/game/ShadowMail.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
@@ -25,24 +25,15 @@ void frmGameboard::EndGame() {
     lblRollIndicator->setText("GAME COMPLETE!");
     DrawTurn();
 
-    for (int seat = 1; seat <= game_.Seats(); ++seat)
-        world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::RankAtTime] =
-            OverallRankAtEnd(world_, {seat, game_.CurrentRound()});
-    RememberSetup(world_);
+    CloseGame(world_, game_);
 
     std::string detail = GameComplete;
     if (world_.GameType == GameKind::ShadowCreate) {
         detail = EmailShadowGame(world_, *this) ? "Game complete! Game has been sent to your opponent!"
                                                 : MailFailed;
     } else {
-        if (world_.GameType == GameKind::ShadowPlay)
-            for (int seat = 1; seat <= 2; ++seat)
-                world_.CurrentGame[static_cast<std::size_t>(seat)][GameField::Type] = GameKind::Competition;
-        if (world_.GameType != GameKind::Practice) {
-            RecordGameResults(world_, game_.GameOver());
-            UpdateStatistics(world_, FoldMode::Gameboard);
-        }
-        if (world_.GameType == GameKind::ShadowPlay && world_.store.GameCount < 9995) {
+        RecordPlayedGame(world_, game_);
+        if (world_.GameType == GameKind::ShadowPlay && ShadowResultsGoBack(world_.store)) {
             detail = EmailShadowResults(world_, *this)
                          ? "Game complete! Records of this game has been sent to your opponent!"
                          : MailFailed;

@@ -1,0 +1,24 @@
+#pragma once
+// What the end of a game played on this board leaves behind: each seat's rank among the recorded
+// games, the setup remembered for the next game, and (for every type but practice) one game record
+// per seat folded into the players' statistics.
+
+#include "core/game/GameState.h"
+#include "core/records/World.h"
+
+namespace mk {
+
+// The game has ended at this computer: each seat in play gets its rank at the end among the completed
+// games (RankAtTime), and the memory settings keep the game type, the number of players and the seats.
+void CloseGame(World& world, const GameState& game);
+
+// Records the game: a "Shadow-Play" game is recorded as a competition of its two seats; every type
+// but "Practice" appends one game record per seat and folds the seats into their statistics, ranking
+// after. Not for a "Shadow-Create" game, whose record travels to the opponent instead.
+void RecordPlayedGame(World& world, const GameState& game);
+
+// Whether the results of a "Shadow-Play" game go back to its creator: only while the game records
+// leave room for the creator's own records of it.
+bool ShadowResultsGoBack(const RecordStore& store);
+
+} // namespace mk
