@@ -8,6 +8,17 @@
 #include "core/util/Numbers.h"
 
 namespace mk {
+
+TypedDie CorrectTypedDie(const std::string& typed) {
+    const auto value = TryVal(typed);
+    if (!value)
+        return {"1", true};
+    if (*value > 6)
+        return {"6", false};
+    if (*value < 1)
+        return {"1", false};
+    return {};
+}
 namespace {
 
 std::size_t Slot(int die) {

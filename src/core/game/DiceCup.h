@@ -10,6 +10,14 @@
 
 namespace mk {
 
+// What becomes of a die value typed into its box: a number above 6 shows as "6", one below 1 as "1",
+// and anything that is no number as "1" after a beep; a value from 1 to 6 stays as typed.
+struct TypedDie {
+    std::string shown; // the box's text after the correction; empty when it stays as typed
+    bool beep = false;
+};
+TypedDie CorrectTypedDie(const std::string& typed);
+
 class DiceCup {
   public:
     // Texts "1" to "6"; blank until the first roll. A new game or turn keeps them.

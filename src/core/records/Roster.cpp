@@ -22,6 +22,11 @@ std::vector<std::string> ActivePlayerNames(const RecordStore& store) {
     return names;
 }
 
+bool IsNameCharacter(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\b' ||
+           c == u'_' || c == u'-';
+}
+
 bool NameTaken(const RecordStore& store, const std::string& name) {
     const std::string wanted = TrimTrailingSpaces(name);
     for (int i = 1; i <= store.PlayerCount; ++i)

@@ -19,6 +19,10 @@ std::vector<std::string> ActivePlayerNames(const RecordStore& store);
 // The first entry of every list of players to choose from: no player chosen yet.
 inline const std::string ChoosePlayer = "<Choose player>";
 
+// The characters a new player's name and computer name are typed with: letters and digits of the
+// plain alphabet, "_", "-", and the backspace that takes one back.
+bool IsNameCharacter(char16_t typed);
+
 // Whether an entry's Name equals the name once trailing blanks are removed from both (case counts).
 bool NameTaken(const RecordStore& store, const std::string& name);
 

@@ -56,15 +56,11 @@ void frmGameboard::txtDie_Change(int index) {
     QLineEdit* box = txtDie[static_cast<std::size_t>(index)];
     // Each correction raises the change again, which then finds a valid value.
     // A character outside the code page is no digit either.
-    const auto typed = TryVal(FromQt(box->text()).value_or(std::string()));
-    if (!typed) {
+    const TypedDie corrected = CorrectTypedDie(FromQt(box->text()).value_or(std::string()));
+    if (corrected.beep)
         Beep();
-        box->setText("1");
-    } else if (*typed > 6) {
-        box->setText("6");
-    } else if (*typed < 1) {
-        box->setText("1");
-    }
+    if (!corrected.shown.empty())
+        box->setText(ToQt(corrected.shown));
     game_.TypeDie(index, FromQt(box->text()).value_or(std::string()));
     DrawFaces();
 }

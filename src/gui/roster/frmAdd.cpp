@@ -25,13 +25,6 @@ const std::string RosterFullMessage = "The roster is full: it holds 999 players,
 
 constexpr int Rows = 4;
 
-// The characters a name or computer box takes as they are typed.
-bool IsNameKey(QChar ch) {
-    const char16_t c = ch.unicode();
-    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\b' ||
-           c == u'_' || c == u'-';
-}
-
 // Keys that move the focus, delete or leave the screen rather than type a character.
 bool IsEditingKey(int key) {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return || key == Qt::Key_Enter ||
@@ -81,7 +74,7 @@ bool frmAdd::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
         if (!text.isEmpty() && !IsEditingKey(key->key()) &&
-            !std::all_of(text.begin(), text.end(), IsNameKey)) {
+            !std::all_of(text.begin(), text.end(), [](QChar ch) { return IsNameCharacter(ch.unicode()); })) {
             Beep();
             Beep();
             MsgBox(InvalidCharacterMessage, "Error!", MsgIcon::Critical);
