@@ -4,6 +4,7 @@
 #include "core/game/PlayFigures.h"
 #include "core/records/Words.h"
 #include "core/stats/StatisticsEngine.h"
+#include "core/util/Numbers.h"
 
 namespace mk {
 
@@ -22,6 +23,10 @@ void RecordPlayedGame(World& world, const GameState& game) {
         return;
     RecordGameResults(world, game.GameOver());
     UpdateStatistics(world, FoldMode::Gameboard);
+}
+
+bool CreatorWinsDuel(const World& world) {
+    return Val(world.CurrentGame[1][GameField::TotalPts]) < Val(world.CurrentGame[2][GameField::TotalPts]);
 }
 
 bool ShadowResultsGoBack(const RecordStore& store) {

@@ -17,6 +17,10 @@ void CloseGame(World& world, const GameState& game);
 // after. Not for a "Shadow-Create" game, whose record travels to the opponent instead.
 void RecordPlayedGame(World& world, const GameState& game);
 
+// A duel completed at this computer: CurrentGame row 2 is its creator, who sits here, and row 1 the
+// player who played it elsewhere. The creator wins with the greater total and loses a tie.
+bool CreatorWinsDuel(const World& world);
+
 // Whether the results of a "Shadow-Play" game go back to its creator: only while the game records
 // leave room for the creator's own records of it.
 bool ShadowResultsGoBack(const RecordStore& store);

@@ -1,11 +1,9 @@
-#include "core/game/GameRows.h"
+#include "core/game/GameEnd.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/stats/StatisticsEngine.h"
-#include "core/util/Numbers.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
 
@@ -57,7 +55,7 @@ void frmGameboard::ShowCompletedDuel() {
     const auto& creator = world_.CurrentGame[2];
     const std::string& playedTotal = played[GameField::TotalPts];
     const std::string& creatorTotal = creator[GameField::TotalPts];
-    if (Val(playedTotal) < Val(creatorTotal)) {
+    if (CreatorWinsDuel(world_)) {
         MsgBox("You have won!! " + creatorTotal + " - " + playedTotal, "And The Winner Is...",
                MsgIcon::Information);
         lblRollIndicator->setText(ToQt("You have beaten " + played[GameField::Player] + "!"));
@@ -69,8 +67,7 @@ void frmGameboard::ShowCompletedDuel() {
     DrawSheetColumn(1, RecordedColumn(creator));
     DrawSheetColumn(2, RecordedColumn(played));
 
-    RecordGameResults(world_, game_.GameOver());
-    UpdateStatistics(world_, FoldMode::Gameboard);
+    RecordPlayedGame(world_, game_);
 
     for (QLabel* label : {lblPlayer, lblStatus, lblType, lblRound, lblOrder, lblUrAvg, lblOverallAvg,
                           lblOverallRnk, lblCurrentRnk, lblPersonalRnk})

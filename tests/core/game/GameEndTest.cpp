@@ -75,6 +75,21 @@ TEST_F(GameEnd, EachSeatsRankAtTheEndCountsTheRecordedGamesAbove) {
     EXPECT_EQ(seat(2)[GameField::RankAtTime], "2");
 }
 
+// Row 2 is the duel's creator at this computer, row 1 the player who played it elsewhere.
+TEST_F(GameEnd, TheCreatorOfADuelWinsOnlyWithTheGreaterTotal) {
+    struct Case {
+        std::string played, creator;
+        bool creatorWins;
+    };
+    const Case cases[] = {
+        {"300", "301", true}, {"301", "300", false}, {"300", "300", false}, {"99", "100", true}};
+    for (const Case& c : cases) {
+        world->CurrentGame[1][GameField::TotalPts] = c.played;
+        world->CurrentGame[2][GameField::TotalPts] = c.creator;
+        EXPECT_EQ(CreatorWinsDuel(*world), c.creatorWins) << c.played << " - " << c.creator;
+    }
+}
+
 TEST_F(GameEnd, AShadowPlaysResultsGoBackOnlyWhileTheCreatorsRecordsFit) {
     initEveryRecord();
     world->store.GameCount = 9994;
