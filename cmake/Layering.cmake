@@ -4,7 +4,7 @@
 #   core never includes gui, a widget or a Qt GUI header; inside core:
 #     game and stats -> records -> util and platform;
 #   gui includes any of core; inside gui:
-#     app -> game and roster -> widgets.
+#     app -> game -> stats -> widgets, and app -> roster -> widgets (the board shows the statistics).
 function(mk_check_layering source_root)
   file(GLOB_RECURSE sources RELATIVE ${source_root} CONFIGURE_DEPENDS
     ${source_root}/core/*.h ${source_root}/core/*.cpp ${source_root}/gui/*.h ${source_root}/gui/*.cpp)
@@ -13,8 +13,9 @@ function(mk_check_layering source_root)
   set(allowed_core_records records util platform)
   set(allowed_core_util util platform)
   set(allowed_core_platform util platform)
-  set(allowed_gui_app app game roster widgets)
-  set(allowed_gui_game game widgets)
+  set(allowed_gui_app app game stats roster widgets)
+  set(allowed_gui_game game stats widgets)
+  set(allowed_gui_stats stats widgets)
   set(allowed_gui_roster roster widgets)
   set(allowed_gui_widgets widgets)
   set(problems "")
