@@ -93,8 +93,7 @@ void frmGameboard::Form_Unload(bool& cancel) {
         cancel = true;
         return;
     }
-    for (FormTimer* timer :
-         {tmrDieChange, tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame})
+    for (FormTimer* timer : Timers())
         timer->setEnabled(false);
     if (world_.CurrentForm == ScreenKey::ShutdownError || leaving_)
         return;

@@ -175,8 +175,22 @@ void frmGameboard::LayOutSheets() {
 
 // The timing settings over the game in play; the board takes the new waits at once.
 void frmGameboard::lblSettings_Click() {
-    screens_.showModal<frmGameSettings>();
+    ShowModalOver<frmGameSettings>();
     ApplyDelays();
+}
+
+std::array<FormTimer*, 6> frmGameboard::Timers() const {
+    return {tmrDieChange, tmrDieStop, tmrPickDelay, tmrRollDelay, tmrChooseDelay, tmrEndGame};
+}
+
+std::vector<FormTimer*> frmGameboard::HoldTimers() {
+    std::vector<FormTimer*> held;
+    for (FormTimer* timer : Timers())
+        if (timer->isEnabled()) {
+            timer->setEnabled(false);
+            held.push_back(timer);
+        }
+    return held;
 }
 
 // The five timers' waits from the vitals.

@@ -55,7 +55,7 @@ void frmGameboard::ShowSidePanelPlayer() {
 }
 
 void frmGameboard::lblChoice_Click() {
-    screens_.showModal<frmGameboardChoice>();
+    ShowModalOver<frmGameboardChoice>();
 }
 
 } // namespace mk

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/game/GameState.h"
 #include "core/game/PlayFigures.h"
@@ -18,6 +19,7 @@
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/Screens.h"
 
 namespace mk {
 
@@ -46,7 +48,22 @@ class frmGameboard : public Form {
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
+    // Shows a screen modally over the board with the board's timers held while it is up: a wait that
+    // ran out under it (the end of the game's, above all) would unload the board while the screen
+    // still returns to it.
+    template <class F> void ShowModalOver() {
+        const std::vector<FormTimer*> held = HoldTimers();
+        screens_.showModal<F>();
+        for (FormTimer* timer : held)
+            timer->setEnabled(true);
+    }
+
   private:
+    // The board's timers, every one.
+    std::array<FormTimer*, 6> Timers() const;
+    // Stops every running timer of the board; the ones it stopped.
+    std::vector<FormTimer*> HoldTimers();
+
     // Layout (GameboardLayout.cpp).
     void BuildControls();
     void LayOutSheets();

@@ -2,6 +2,8 @@
 #include "core/util/Numbers.h"
 #include "gui/app/frmMain.h"
 #include "gui/game/GameboardFixture.h"
+#include "gui/game/frmGameSettings.h"
+#include "gui/game/frmGameboardChoice.h"
 
 namespace mk::test {
 namespace {
@@ -330,6 +332,39 @@ TEST_F(Game, AFullTableEndsInTheErrorExitWithoutAFalseCount) {
     EXPECT_EQ(world->store.GameRecords[GameCapacity][GameField::Player], "Ann");
     EXPECT_EQ(world->CurrentForm, "frmShutdown-Error");
     EXPECT_TRUE(board->IsUnloaded());
+}
+
+} // namespace
+} // namespace mk::test
+
+namespace mk::test {
+namespace {
+
+// A screen opened over the board holds the board's timers: the end-of-game wait cannot run out under
+// it and unload the board that the screen returns to. Once it closes, the wait goes on.
+class HeldTimers : public Game {
+  protected:
+    template <class F> void openAtTheEndOfTheGame(const QString& link) {
+        world->GameType.clear();
+        open("Practice", {"Ann"});
+        playWholeGame(1);
+        ASSERT_TRUE(timer("tmrEndGame")->isEnabled());
+        whileModal<F>(
+            [&](F& screen) {
+                EXPECT_FALSE(timer("tmrEndGame")->isEnabled());
+                screen.close();
+            },
+            [&] { click(label(link)); });
+        EXPECT_EQ(screens->find<frmGameboard>(), board);
+        EXPECT_TRUE(timer("tmrEndGame")->isEnabled());
+        EXPECT_TRUE(endGame(2).shown);
+        EXPECT_TRUE(menuShown());
+    }
+};
+
+TEST_F(HeldTimers, TheEndOfGameWaitIsHeldWhileTheTimingSettingsOrTheSidePanelChoiceAreOpen) {
+    openAtTheEndOfTheGame<frmGameSettings>("lblSettings");
+    openAtTheEndOfTheGame<frmGameboardChoice>("lblChoiceAvg");
 }
 
 } // namespace
