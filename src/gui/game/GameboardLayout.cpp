@@ -4,6 +4,7 @@
 #include "gui/game/frmGameSettings.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/frmGameboardChoice.h"
+#include "gui/stats/frmGameStats.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
@@ -140,6 +141,8 @@ void frmGameboard::BuildControls() {
 
     lblSettings = NewLinkLabel(this, "lblSettings", "Settings", {7920, 6480, 1200, 285});
     connect(lblSettings, &ClickLabel::clicked, this, [this] { Guarded([&] { lblSettings_Click(); }); });
+    lblGameStats = NewLinkLabel(this, "lblGameStats", "GameStats", {9180, 6480, 1140, 285});
+    connect(lblGameStats, &ClickLabel::clicked, this, [this] { Guarded([&] { lblGameStats_Click(); }); });
     lblHelp = NewLinkLabel(this, "lblHelp", "Help", {10440, 6480, 720, 285});
 
     tmrDieChange = new FormTimer(this, "tmrDieChange", 100);
@@ -177,6 +180,12 @@ void frmGameboard::LayOutSheets() {
 void frmGameboard::lblSettings_Click() {
     ShowModalOver<frmGameSettings>();
     ApplyDelays();
+}
+
+// The game statistics over the game in play, with the board's timers held; CurrentForm stays as it
+// is, so the board keeps refusing its close box.
+void frmGameboard::lblGameStats_Click() {
+    ShowModalOver<frmGameStats>();
 }
 
 std::array<FormTimer*, 6> frmGameboard::Timers() const {

@@ -69,6 +69,7 @@ class frmGameboard : public Form {
     void LayOutSheets();
     void ApplyDelays();
     void lblSettings_Click();
+    void lblGameStats_Click();
 
     // Dice and rolls (GameboardDice.cpp).
     void cmdRoll_Click(int index);
@@ -155,6 +156,7 @@ class frmGameboard : public Form {
     QLineEdit* txtCheat = nullptr;
     std::array<QLineEdit*, 6> txtDie{}; // 1..5
     ClickLabel* lblSettings = nullptr;
+    ClickLabel* lblGameStats = nullptr;
     ClickLabel* lblHelp = nullptr;
     FormTimer* tmrDieChange = nullptr;
     FormTimer* tmrDieStop = nullptr;

@@ -23,6 +23,7 @@
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
+#include "gui/stats/frmGameStats.h"
 #include "gui/widgets/Look.h"
 
 namespace mk {
@@ -284,7 +285,10 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet
     for (const char* link : {"lblHelp", "pctHelp", "lblAbout", "pctAbout"})
         click(control(link));
     choose(2);
+    bool shown = false;
+    closeWhenShown<frmGameStats>(shown);
     choose(3);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(world->CurrentForm, "frmMain");
     menu->close();
     EXPECT_EQ(world->CurrentForm, "frmShutdown");
