@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/stats/GameStatsIndex.h"
+#include "core/stats/GameStatsParts.h"
 #include "core/stats/PlayerRanking.h"
 #include "core/util/Numbers.h"
 
@@ -32,7 +33,7 @@ struct Entry {
 // the titles (every record but one holding a value that is no number where one is read).
 struct Records {
     std::vector<Entry> qualified;
-    std::vector<bool> takesShare; // by record number; entry 0 unused
+    std::vector<char> takesShare; // by record number, written by the ranges at once; entry 0 unused
 };
 
 // The field read as a number into value; false when it is no number.
@@ -61,36 +62,52 @@ bool ReadQualified(const StatsRecord& stats, Entry& entry) {
 Records ReadRecords(const RecordStore& store) {
     Records records;
     records.takesShare.assign(static_cast<std::size_t>(store.StatsCount) + 1, false);
-    for (int i = 1; i <= store.StatsCount; ++i) {
-        const StatsRecord& stats = store.StatsRecords[i];
-        const auto games = TryVal(stats[StatsField::OGComplete]);
-        if (!games)
-            continue;
-        if (Qualifies(*games)) {
-            Entry entry{.record = i, .games = *games};
-            if (!ReadQualified(stats, entry))
+    std::vector<std::vector<Entry>> parts(RangeCount(store.StatsCount));
+    ForRanges(store.StatsCount, [&](std::size_t part, int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            const StatsRecord& stats = store.StatsRecords[i];
+            const auto games = TryVal(stats[StatsField::OGComplete]);
+            if (!games)
                 continue;
-            records.qualified.push_back(entry);
+            if (Qualifies(*games)) {
+                Entry& entry = parts[part].emplace_back(Entry{.record = i, .games = *games});
+                if (!ReadQualified(stats, entry)) {
+                    parts[part].pop_back();
+                    continue;
+                }
+            }
+            records.takesShare[static_cast<std::size_t>(i)] = true;
         }
-        records.takesShare[static_cast<std::size_t>(i)] = true;
-    }
+    });
+    std::size_t qualified = 0;
+    for (const auto& part : parts)
+        qualified += part.size();
+    records.qualified.reserve(qualified);
+    for (const auto& part : parts)
+        records.qualified.insert(records.qualified.end(), part.begin(), part.end());
     return records;
 }
 
-// A sum as the figures add it up, and alongside in a wider type, so that a sum beyond the range of a
-// double (edited values near it) is still shown.
+// The sum of values as the figures add them up; when that goes beyond the range of a double (edited
+// values near it), the sum in a wider type, so that it is still shown.
 class Sum {
   public:
-    void Add(double value) {
-        plain_ += value;
-        wide_ += value;
+    // One value of every qualified record, read by read, added in record order.
+    template <class Read> Sum(const std::vector<Entry>& entries, Read read) : count_(entries.size()) {
+        for (const Entry& entry : entries)
+            plain_ += read(entry);
+        if (!std::isfinite(plain_))
+            for (const Entry& entry : entries)
+                wide_ += read(entry);
     }
-    // The mean of the count values added, "0.00".
-    std::string Mean(int count) const {
-        const double mean = std::isfinite(plain_) ? plain_ / count : static_cast<double>(wide_ / count);
+    // The mean of the values, "0.00".
+    std::string Mean() const {
+        const double mean = std::isfinite(plain_)
+                                ? plain_ / static_cast<double>(count_)
+                                : static_cast<double>(wide_ / static_cast<long double>(count_));
         return Format(mean, "0.00");
     }
-    // The sum as a stored number is written ("1.8E+312" when it is beyond a double).
+    // The sum as a stored number is written ("1.8E+312" beyond a double).
     std::string Total() const {
         if (std::isfinite(plain_))
             return NumText(plain_);
@@ -110,29 +127,20 @@ class Sum {
     }
 
   private:
+    std::size_t count_;
     double plain_ = 0;
     long double wide_ = 0;
 };
 
 void Totals(const Records& records, GameStatsCaptions& captions) {
-    Sum games, unfinished;
-    std::array<Sum, GameStatsLineCount> averages;
-    std::array<Sum, GameStatsGroupCount> pointAvgs;
-    for (const Entry& entry : records.qualified) {
-        games.Add(entry.games);
-        unfinished.Add(entry.unfinished);
-        for (std::size_t line = 0; line < averages.size(); ++line)
-            averages[line].Add(entry.average[line]);
-        for (std::size_t group = 0; group < pointAvgs.size(); ++group)
-            pointAvgs[group].Add(entry.pointAvg[group]);
-    }
-    const int count = static_cast<int>(records.qualified.size());
-    captions.TGames = games.Total();
-    captions.UGames = unfinished.Total();
-    for (std::size_t line = 0; line < averages.size(); ++line)
-        captions.Lines[line].Avg = averages[line].Mean(count);
-    for (std::size_t group = 0; group < pointAvgs.size(); ++group)
-        captions.Groups[group].PointAvg = pointAvgs[group].Mean(count);
+    const std::vector<Entry>& entries = records.qualified;
+    captions.TGames = Sum(entries, [](const Entry& e) { return e.games; }).Total();
+    captions.UGames = Sum(entries, [](const Entry& e) { return e.unfinished; }).Total();
+    for (std::size_t line = 0; line < GameStatsLines.size(); ++line)
+        captions.Lines[line].Avg = Sum(entries, [line](const Entry& e) { return e.average[line]; }).Mean();
+    for (std::size_t group = 0; group < GameStatsGroups.size(); ++group)
+        captions.Groups[group].PointAvg =
+            Sum(entries, [group](const Entry& e) { return e.pointAvg[group]; }).Mean();
 }
 
 struct Title {
@@ -184,23 +192,50 @@ struct Titles {
     }
 };
 
-Titles AwardTitles(const RecordStore& store, const Records& records) {
+// What a record asks of the game records: for each line whose best it reaches, ACTIVE as its player is,
+// the ticket for its player's last game with that score (-1 for none asked).
+struct Asked {
+    bool active = false;
+    std::array<int, GameStatsLineCount> tickets{};
+};
+
+// The single-game titles can change hands only where a record reaches the line's best so far, and the
+// best follows from the values alone: every question is asked first, then all are answered in one pass
+// over the game records.
+std::vector<Asked> AskForGames(const RecordStore& store, const Records& records, LastGames& games) {
     const RosterStatuses roster(store);
-    const LastGames games(store);
-    Titles titles;
-    for (const Entry& entry : records.qualified) {
+    std::vector<Asked> asked(records.qualified.size());
+    std::array<double, GameStatsLineCount> best{};
+    for (std::size_t e = 0; e < records.qualified.size(); ++e) {
+        const Entry& entry = records.qualified[e];
         const std::string& player = store.StatsRecords[entry.record][StatsField::Player];
-        const bool active = roster.Active(player);
-        const int number = games.PlayerNumber(player);
+        Asked& question = asked[e];
+        question.active = roster.Active(player);
+        question.tickets.fill(-1);
+        const std::uint32_t number = question.active ? games.Player(player) : 0;
+        for (std::size_t line = 0; line < best.size(); ++line) {
+            if (entry.high[line] < best[line])
+                continue;
+            best[line] = entry.high[line];
+            if (question.active)
+                question.tickets[line] = games.Ask(number, static_cast<int>(line), entry.high[line]);
+        }
+    }
+    games.Answer(store);
+    return asked;
+}
+
+Titles AwardTitles(const RecordStore& store, const Records& records) {
+    LastGames games;
+    const std::vector<Asked> asked = AskForGames(store, records, games);
+    Titles titles;
+    for (std::size_t e = 0; e < records.qualified.size(); ++e) {
+        const Entry& entry = records.qualified[e];
         for (std::size_t line = 0; line < GameStatsLines.size(); ++line) {
             TakeLast(titles.average[line], entry.average[line], entry.record);
-            const double high = entry.high[line];
-            Title& single = titles.single[line];
-            // The game scan only where the title can change hands.
-            const int lastGame = high >= single.best && active && number >= 0
-                                     ? games.Last(number, static_cast<int>(line), high)
-                                     : 0;
-            TakeSingleGame(single, high, entry.record, active, lastGame);
+            const int ticket = asked[e].tickets[line];
+            TakeSingleGame(titles.single[line], entry.high[line], entry.record, asked[e].active,
+                           ticket < 0 ? 0 : games.Last(ticket));
         }
         for (std::size_t group = 0; group < GameStatsGroups.size(); ++group) {
             TakeLast(titles.pointAvg[group], entry.pointAvg[group], entry.record);

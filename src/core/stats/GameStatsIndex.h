@@ -1,11 +1,11 @@
 #pragma once
-// The look-ups behind the game statistics' titles, each made in one pass over its table, so that a
-// title costs the same whatever the number of records: whether a player's first roster entry is
-// ACTIVE, and a player's last game record with a given score on a line. Both point into the record
-// store they were made from, which must not change while they are used.
+// The look-ups behind the game statistics' titles, so that a title costs the same whatever the number
+// of records: whether a player's first roster entry is ACTIVE (the roster indexed in one pass), and a
+// player's last game record with a given score on a line (every question asked first, then all
+// answered in one pass over the game records). Both point into the record store they were made from,
+// which must not change while they are used.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,29 +26,46 @@ class RosterStatuses {
     std::unordered_map<std::string_view, bool> active_;
 };
 
-// Each player's last game record for every line and score, the lines as GameStatsLines numbers them.
-// Scores are compared as numbers ("30" and " 30.0" are the same score); one that is no number is no
-// score at all.
+// Each asked player's last game record with a score on a line, the lines as GameStatsLines numbers
+// them. Scores are compared as numbers ("30" and " 30.0" are the same score); a line score that is no
+// number is no score at all.
 class LastGames {
   public:
-    explicit LastGames(const RecordStore& store);
+    // The number by which the player is asked about.
+    std::uint32_t Player(std::string_view name);
 
-    // A number for the player's name, the same for every look-up; -1 when he has no game record.
-    int PlayerNumber(std::string_view name) const;
+    // Asks for the player's last game with the score on the line. The same question gets the same
+    // ticket, by which Last reads the answer once Answer has run.
+    int Ask(std::uint32_t player, int line, double score);
 
-    // The position of the player's last game record whose score on the line is the value; 0 when none.
-    int Last(int player, int line, double score) const;
+    // Answers every question asked, in one pass over the game records.
+    void Answer(const RecordStore& store);
+
+    // The position of the game record asked for by the ticket; 0 when there is none.
+    int Last(int ticket) const { return answers_[static_cast<std::size_t>(ticket)]; }
 
   private:
-    struct Slot {
-        std::uint64_t score = 0;      // the value's bits
+    // A question in the open-addressed table of questions, a power of two in size and at most half full.
+    struct Question {
+        std::uint64_t score = 0;      // the score's bits
         std::uint32_t playerLine = 0; // player number times 16 plus line
-        std::int32_t position = 0;    // 0: the slot is free
+        int ticket = -1;              // -1: the slot is free
     };
-    std::size_t Find(std::uint64_t score, std::uint32_t playerLine) const;
+    // The slot of the question, or the free slot where it belongs.
+    std::size_t Slot(std::uint32_t playerLine, std::uint64_t score) const;
+    void Grow();
 
-    std::unordered_map<std::string_view, int> players_;
-    std::vector<Slot> slots_; // open addressing, a power of two at most half full
+    // The question asked last about a player's line: asked again at once, it is answered without the
+    // table (a line's best, which the titles ask about, only ever rises).
+    struct Latest {
+        std::uint64_t score = 0;
+        int ticket = -1; // -1: nothing asked about the line
+    };
+
+    std::unordered_map<std::string_view, std::uint32_t> players_; // the asked players, numbered
+    std::vector<Latest> latest_;                                  // by player line
+    std::vector<Question> questions_ = std::vector<Question>(64);
+    std::vector<int> answers_; // by ticket
 };
 
 } // namespace mk
