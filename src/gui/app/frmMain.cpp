@@ -13,6 +13,7 @@
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
+#include "gui/stats/frmPlayerStats.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Hourglass.h"
 #include "gui/widgets/Look.h"
@@ -199,6 +200,9 @@ void frmMain::tmrInternetDelay_Timer() {
         Unload();
         screens_.show<frmGameType>();
         break;
+    case MenuOption::PlayerStats:
+        screens_.showModal<frmPlayerStats>();
+        break;
     case MenuOption::CreatePlayer:
         screens_.showModal<frmAdd>();
         break;
@@ -214,7 +218,7 @@ void frmMain::tmrInternetDelay_Timer() {
         Unload();
         break;
     default:
-        // The statistics screens and the exchange are not part of the program yet.
+        // The game statistics and the exchange are not part of the program yet.
         break;
     }
     SetMousePointer(PointerNormal);

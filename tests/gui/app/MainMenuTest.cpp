@@ -23,6 +23,7 @@
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
+#include "gui/stats/frmPlayerStats.h"
 #include "gui/widgets/Look.h"
 
 namespace mk {
@@ -283,7 +284,10 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet
     open();
     for (const char* link : {"lblHelp", "pctHelp", "lblAbout", "pctAbout"})
         click(control(link));
+    bool shown = false;
+    closeWhenShown<frmPlayerStats>(shown);
     choose(2);
+    EXPECT_TRUE(shown);
     choose(3);
     EXPECT_EQ(world->CurrentForm, "frmMain");
     menu->close();
