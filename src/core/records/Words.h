@@ -49,6 +49,7 @@ inline bool IsCompetitionType(const std::string& gameType) {
 namespace PlayerStatus {
 inline const std::string Active = "ACTIVE";
 inline const std::string Retired = "RETIRED";
+inline const std::string Transient = "TRANSIENT"; // known here only through received statistics
 } // namespace PlayerStatus
 
 // The statistics engine's modes.

@@ -14,6 +14,7 @@
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
 #include "gui/stats/frmGameStats.h"
+#include "gui/stats/frmPlayerStats.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Hourglass.h"
 #include "gui/widgets/Look.h"
@@ -200,6 +201,9 @@ void frmMain::tmrInternetDelay_Timer() {
         Unload();
         screens_.show<frmGameType>();
         break;
+    case MenuOption::PlayerStats:
+        screens_.showModal<frmPlayerStats>();
+        break;
     case MenuOption::GameStats:
         screens_.showModal<frmGameStats>();
         break;
@@ -218,7 +222,7 @@ void frmMain::tmrInternetDelay_Timer() {
         Unload();
         break;
     default:
-        // The player statistics and the exchange are not part of the program yet.
+        // The exchange is not part of the program yet.
         break;
     }
     SetMousePointer(PointerNormal);

@@ -39,7 +39,8 @@ constexpr unsigned int VbOrange = 0x0080FF;
 constexpr unsigned int VbWhite = 0xFFFFFF;
 constexpr unsigned int VbGray = 0x808080;
 constexpr unsigned int VbDarkRed = 0x0000C0;
-constexpr unsigned int VbMaroon = 0x000080; // the darker red, RGB 128, 0, 0
+constexpr unsigned int VbMaroon = 0x000080; // dark red, red 128
+constexpr unsigned int VbNavy = 0x800000;   // dark blue, blue 128
 constexpr unsigned int VbBlack = 0x000000;
 constexpr unsigned int VbActiveBorder = 0x8000000A;
 

@@ -24,6 +24,7 @@
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
 #include "gui/stats/frmGameStats.h"
+#include "gui/stats/frmPlayerStats.h"
 #include "gui/widgets/Look.h"
 
 namespace mk {
@@ -284,11 +285,14 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet
     open();
     for (const char* link : {"lblHelp", "pctHelp", "lblAbout", "pctAbout"})
         click(control(link));
+    bool playerStatsShown = false;
+    closeWhenShown<frmPlayerStats>(playerStatsShown);
     choose(2);
-    bool shown = false;
-    closeWhenShown<frmGameStats>(shown);
+    EXPECT_TRUE(playerStatsShown);
+    bool gameStatsShown = false;
+    closeWhenShown<frmGameStats>(gameStatsShown);
     choose(3);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(gameStatsShown);
     EXPECT_EQ(world->CurrentForm, "frmMain");
     menu->close();
     EXPECT_EQ(world->CurrentForm, "frmShutdown");
