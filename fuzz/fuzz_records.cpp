@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataFiles.h"
@@ -27,20 +28,7 @@
 namespace mk {
 namespace {
 
-void Require(bool holds, const std::string& what) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "fuzz_records: %s\n", what.c_str());
-    std::abort();
-}
-
-class SilentMessages : public MessageHandler {
-  public:
-    MsgAnswer show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::OK;
-    }
-    void beep() override {}
-};
+using namespace fuzz;
 
 // Codes the decoder drops and codes it cannot raise by 3.
 bool Dropped(unsigned char code) {
@@ -101,13 +89,6 @@ void ExpectShiftHolds(const std::string& bytes) {
     }
 }
 
-// Empties what an earlier input left in a table: a loader writes no record beyond count + 1.
-template <class R, int Capacity> void Clear(RecordTable<R, Capacity>& table, int& count) {
-    for (int number = 1; number <= std::min(count + 1, Capacity); ++number)
-        table[number] = R{};
-    count = 0;
-}
-
 struct Loader {
     const char* name;
     std::function<FileCondition(RecordStore&)> load;
@@ -152,7 +133,7 @@ class Harness {
 
     void run(const std::string& bytes) {
         ExpectShiftHolds(bytes);
-        write(bytes);
+        WriteInput(path_, bytes);
         for (const Loader& loader : Loaders) {
             load(loader, bytes);
             reset();
@@ -162,20 +143,11 @@ class Harness {
     }
 
   private:
-    void write(const std::string& bytes) const {
-        std::FILE* file = std::fopen(path_.c_str(), "wb");
-        Require(file != nullptr, "cannot write the input file");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-
     // Frees all an input made the store hold, so that libFuzzer finds no memory kept from a run (and
     // runs no leak check over the whole store); the single records get their defaults again.
     void reset() {
         RecordStore& s = *store_;
-        Clear(s.PlayerList, s.PlayerCount);
-        Clear(s.StatsRecords, s.StatsCount);
-        Clear(s.GameRecords, s.GameCount);
+        ClearTables(s);
         s.Vitals = {};
         s.Memory = {};
         s.Shadow = {};
@@ -241,7 +213,5 @@ class Harness {
 } // namespace mk
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static mk::Harness harness;
-    harness.run(std::string(reinterpret_cast<const char*>(data), size));
-    return 0;
+    return mk::fuzz::RunInput<mk::Harness>(data, size);
 }

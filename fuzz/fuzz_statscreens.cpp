@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataFiles.h"
@@ -25,20 +26,7 @@
 namespace mk {
 namespace {
 
-void Require(bool holds, const std::string& what) {
-    if (holds)
-        return;
-    std::fprintf(stderr, "fuzz_statscreens: %s\n", what.c_str());
-    std::abort();
-}
-
-class SilentMessages : public MessageHandler {
-  public:
-    MsgAnswer show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        return MsgAnswer::OK;
-    }
-    void beep() override {}
-};
+using namespace fuzz;
 
 const std::string Cut = "\n--8<--\n";
 
@@ -101,9 +89,9 @@ class Harness {
     void run(const std::string& bytes) {
         const auto files = Files(bytes);
         RecordStore& s = *store_;
-        write(s.StatsFilePath, files[0]);
-        write(s.PlayerListFilePath, files[1]);
-        write(s.GameFilePath, files[2]);
+        WriteInput(s.StatsFilePath, files[0]);
+        WriteInput(s.PlayerListFilePath, files[1]);
+        WriteInput(s.GameFilePath, files[2]);
         const std::function<void()> loads[] = {[&] { LoadStatsRecords(s); }, [&] { LoadPlayerList(s); },
                                                [&] { LoadGameRecords(s, progress_); }};
         for (const auto& load : loads) {
@@ -121,24 +109,9 @@ class Harness {
   private:
     std::string path(const char* name) const { return folder_.filePath(name).toStdString(); }
 
-    static void write(const std::string& path, const std::string& bytes) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        Require(file != nullptr, "cannot write an input file");
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-
-    // Empties what the input put in the tables (a loader writes no record beyond count + 1).
-    template <class R, int Capacity> static void Empty(RecordTable<R, Capacity>& table, int& count) {
-        for (int number = 1; number <= std::min(count + 1, Capacity); ++number)
-            table[number] = R{};
-        count = 0;
-    }
     void reset() {
         RecordStore& s = *store_;
-        Empty(s.StatsRecords, s.StatsCount);
-        Empty(s.PlayerList, s.PlayerCount);
-        Empty(s.GameRecords, s.GameCount);
+        ClearTables(s);
         progress_ = {};
     }
 
@@ -152,7 +125,5 @@ class Harness {
 } // namespace mk
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static mk::Harness harness;
-    harness.run(std::string(reinterpret_cast<const char*>(data), size));
-    return 0;
+    return mk::fuzz::RunInput<mk::Harness>(data, size);
 }

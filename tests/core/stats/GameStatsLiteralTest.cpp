@@ -18,14 +18,6 @@ namespace {
 
 using namespace reference;
 
-// Whether the build checks every memory access, which makes the full tables slow.
-constexpr bool Sanitized =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#else
-    false;
-#endif
-
 void ExpectLiteral(const RecordStore& store, const std::string& context) {
     const NamedCaptions built = CaptionsByLabel(GameStatsFigures(store));
     const NamedCaptions literal = CaptionsByLabel(LiteralGameStats(store));
@@ -71,8 +63,6 @@ TEST(GameStatsLiteralTest, EqualsTheLiteralReadingOverNineHundredNinetyNineRecor
 }
 
 TEST(GameStatsLiteralTest, EqualsTheLiteralReadingOnFullTables) {
-    if (Sanitized)
-        GTEST_SKIP() << "full tables are checked in the build without sanitizers";
     auto store = std::make_unique<RecordStore>();
     std::mt19937 random(77);
     FillGeneratedTable(*store,
