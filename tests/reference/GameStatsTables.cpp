@@ -9,8 +9,6 @@
 namespace mk::reference {
 namespace {
 
-const std::string Transient = "TRANSIENT";
-
 void SetLine(StatsRecord& stats, int line, const std::string& average, const std::string& high) {
     stats[GameStatsLines[static_cast<std::size_t>(line)].average] = average;
     stats[GameStatsLines[static_cast<std::size_t>(line)].high] = high;
@@ -84,7 +82,7 @@ void FillPreparedTable(RecordStore& store) {
     AddRosterEntry(store, "Ann", PlayerStatus::Active);
     AddRosterEntry(store, "Bob", PlayerStatus::Active);
     AddRosterEntry(store, "Cid", PlayerStatus::Retired);
-    AddRosterEntry(store, "Dee", Transient);
+    AddRosterEntry(store, "Dee", PlayerStatus::Transient);
     AddRosterEntry(store, "Eve", PlayerStatus::Active);
     AddRosterEntry(store, "Fay", PlayerStatus::Active);
 
@@ -165,7 +163,7 @@ void FillGeneratedTable(RecordStore& store, const TableShape& shape, std::mt1993
     const auto name = [](int n) { return "N" + std::to_string(n); };
     const auto anyName = [&] { return name(1 + Draw(random, shape.names - 1)); };
     const std::string statuses[] = {PlayerStatus::Active, PlayerStatus::Active, PlayerStatus::Retired,
-                                    Transient};
+                                    PlayerStatus::Transient};
     for (int n = 1; n <= shape.rosterNames; ++n)
         AddRosterEntry(store, name(n), statuses[Draw(random, 3)]);
     // A later entry of a name already there is never the one that counts.

@@ -2,8 +2,8 @@
 // The look-ups behind the game statistics' titles, so that a title costs the same whatever the number
 // of records: whether a player's first roster entry is ACTIVE (the roster indexed in one pass), and a
 // player's last game record with a given score on a line (every question asked first, then all
-// answered in one pass over the game records). Both point into the record store they were made from,
-// which must not change while they are used.
+// answered in one pass over the game records). Both keep views of the store's names, so the store
+// must not change while they are used.
 
 #include <cstdint>
 #include <string_view>

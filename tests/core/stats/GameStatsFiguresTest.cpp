@@ -24,7 +24,6 @@ using namespace reference;
 
 const std::string Active = PlayerStatus::Active;
 const std::string Retired = PlayerStatus::Retired;
-const std::string Transient = "TRANSIENT";
 
 // Expects the captions equal, naming each label that differs.
 void ExpectCaptions(const GameStatsCaptions& shown, const GameStatsCaptions& expected,

@@ -8,6 +8,7 @@
 
 #include "GameStatsScreenChecks.h"
 #include "common/TestWorld.h"
+#include "core/records/Words.h"
 #include "core/util/Numbers.h"
 #include "reference/GameStatsTables.h"
 
@@ -28,7 +29,7 @@ class GameStatsLook : public WorldTest {
 void FillWidest(RecordStore& store) {
     const char* names[] = {"WWWWWWWW", "MMMMMMMM", "WMWMWMWM", "MWMWMWMW", "WWWWMMMM"};
     for (std::size_t p = 0; p < std::size(names); ++p) {
-        reference::AddRosterEntry(store, names[p], "ACTIVE");
+        reference::AddRosterEntry(store, names[p], PlayerStatus::Active);
         StatsRecord& stats = reference::AddStatsRecord(store, names[p], "19999999", "19999999");
         const std::string digit = std::to_string(4 + p);
         for (std::size_t line = 0; line < GameStatsLines.size(); ++line)

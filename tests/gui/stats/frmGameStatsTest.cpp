@@ -13,6 +13,7 @@
 #include "core/platform/FormTimer.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
+#include "core/records/Words.h"
 #include "gui/app/frmMain.h"
 #include "reference/GameStatsTables.h"
 
@@ -91,7 +92,7 @@ TEST_F(GameStatsFromMenu, ShowsThePreparedTablesFiguresAndLeavesTheMenuAsItWas) 
 
 TEST_F(GameStatsFromMenu, WithoutAQualifiedPlayerEveryLabelKeepsItsInitialCaption) {
     loadThroughFiles([](RecordStore& store) {
-        reference::AddRosterEntry(store, "Ann", "ACTIVE");
+        reference::AddRosterEntry(store, "Ann", PlayerStatus::Active);
         reference::AddStatsRecord(store, "Ann", "9", "3")[StatsField::OSixPtsAvg] = "20";
         reference::AddGameRecord(store, "Ann");
     });
