@@ -13,6 +13,7 @@
 #include "core/stats/GameStatsIndex.h"
 #include "core/stats/GameStatsParts.h"
 #include "core/stats/PlayerRanking.h"
+#include "core/stats/ranking/RecordPrefetch.h"
 #include "core/util/Numbers.h"
 
 namespace mk {
@@ -59,12 +60,31 @@ bool ReadQualified(const StatsRecord& stats, Entry& entry) {
     return true;
 }
 
+// Every field a qualified record is read for, in ascending order.
+constexpr auto ReadFields = [] {
+    std::array<std::size_t, 2 + 2 * GameStatsLineCount + 2 * GameStatsGroupCount> fields{
+        StatsField::OGComplete, StatsField::OGCanceled};
+    std::size_t n = 2;
+    for (const GameStatsLine& line : GameStatsLines)
+        fields[n++] = line.average;
+    for (const GameStatsLine& line : GameStatsLines)
+        fields[n++] = line.high;
+    for (const GameStatsGroup& group : GameStatsGroups) {
+        fields[n++] = group.pointAvg;
+        fields[n++] = group.highScore;
+    }
+    std::sort(fields.begin(), fields.end());
+    return fields;
+}();
+
 Records ReadRecords(const RecordStore& store) {
     Records records;
     records.takesShare.assign(static_cast<std::size_t>(store.StatsCount) + 1, false);
     std::vector<std::vector<Entry>> parts(RangeCount(store.StatsCount));
     ForRanges(store.StatsCount, [&](std::size_t part, int first, int last) {
         for (int i = first; i <= last; ++i) {
+            if (i + PrefetchDistance <= last)
+                PrefetchFields(store.StatsRecords[i + PrefetchDistance], ReadFields);
             const StatsRecord& stats = store.StatsRecords[i];
             const auto games = TryVal(stats[StatsField::OGComplete]);
             if (!games)
@@ -156,25 +176,17 @@ void TakeLast(Title& title, double value, int record) {
         title = {.taken = true, .best = value, .holder = record};
 }
 
-// A single-game title: backed by the last game record that shows the value, for an ACTIVE player.
-void TakeSingleGame(Title& title, double value, int record, bool active, int lastGame) {
-    if (value < title.best)
+// A single-game title among the records whose high is the line's best, in record order: the first
+// holds it; an ACTIVE one takes it over when its player's last game showing the value stands after the
+// game that backs the holder, one not ACTIVE while no game backs it.
+void TakeSingleGame(Title& title, double best, int record, bool active, int lastGame) {
+    if (!title.taken) {
+        title = {.taken = true, .best = best, .holder = record, .attributed = active ? lastGame : 0};
         return;
-    const bool raised = !title.taken || value > title.best;
-    title.taken = true;
-    if (value > title.best) {
-        title.best = value;
-        title.attributed = 0;
     }
-    if (active) {
-        if (lastGame > title.attributed) {
-            title.attributed = lastGame;
-            title.holder = record;
-        } else if (raised) {
-            title.holder = record;
-        }
-    } else if (title.attributed == 0) {
+    if (active ? lastGame > title.attributed : title.attributed == 0) {
         title.holder = record;
+        title.attributed = active ? lastGame : 0;
     }
 }
 
@@ -192,49 +204,59 @@ struct Titles {
     }
 };
 
-// What a record asks of the game records: for each line whose best it reaches, ACTIVE as its player is,
-// the ticket for its player's last game with that score (-1 for none asked).
+// Each line's best single game among the qualified records (0 at least: a title starts there).
+std::array<double, GameStatsLineCount> LineBests(const Records& records) {
+    std::array<double, GameStatsLineCount> best{};
+    for (const Entry& entry : records.qualified)
+        for (std::size_t line = 0; line < best.size(); ++line)
+            best[line] = std::max(best[line], entry.high[line]);
+    return best;
+}
+
+// What a record asks of the game records: for each line whose best it holds, ACTIVE as its player is,
+// the ticket for its player's last game showing that best (-1 for none asked).
 struct Asked {
     bool active = false;
     std::array<int, GameStatsLineCount> tickets{};
 };
 
-// The single-game titles can change hands only where a record reaches the line's best so far, and the
-// best follows from the values alone: every question is asked first, then all are answered in one pass
-// over the game records.
-std::vector<Asked> AskForGames(const RecordStore& store, const Records& records, LastGames& games) {
+// Only the records at a line's best can end up holding its single-game title (reaching a greater
+// value starts the title afresh), so only they ask; every question is asked first, then all are
+// answered in one pass over the game records.
+std::vector<Asked> AskForGames(const RecordStore& store, const Records& records, LastGames& games,
+                               const std::array<double, GameStatsLineCount>& best) {
     const RosterStatuses roster(store);
     std::vector<Asked> asked(records.qualified.size());
-    std::array<double, GameStatsLineCount> best{};
     for (std::size_t e = 0; e < records.qualified.size(); ++e) {
         const Entry& entry = records.qualified[e];
         const std::string& player = store.StatsRecords[entry.record][StatsField::Player];
         Asked& question = asked[e];
         question.active = roster.Active(player);
         question.tickets.fill(-1);
-        const std::uint32_t number = question.active ? games.Player(player) : 0;
-        for (std::size_t line = 0; line < best.size(); ++line) {
-            if (entry.high[line] < best[line])
-                continue;
-            best[line] = entry.high[line];
-            if (question.active)
-                question.tickets[line] = games.Ask(number, static_cast<int>(line), entry.high[line]);
-        }
+        if (!question.active)
+            continue;
+        const std::uint32_t number = games.Player(player);
+        for (std::size_t line = 0; line < best.size(); ++line)
+            if (entry.high[line] == best[line])
+                question.tickets[line] = games.Ask(number, static_cast<int>(line));
     }
     games.Answer(store);
     return asked;
 }
 
 Titles AwardTitles(const RecordStore& store, const Records& records) {
-    LastGames games;
-    const std::vector<Asked> asked = AskForGames(store, records, games);
+    const auto best = LineBests(records);
+    LastGames games(best);
+    const std::vector<Asked> asked = AskForGames(store, records, games, best);
     Titles titles;
     for (std::size_t e = 0; e < records.qualified.size(); ++e) {
         const Entry& entry = records.qualified[e];
         for (std::size_t line = 0; line < GameStatsLines.size(); ++line) {
             TakeLast(titles.average[line], entry.average[line], entry.record);
+            if (entry.high[line] != best[line])
+                continue;
             const int ticket = asked[e].tickets[line];
-            TakeSingleGame(titles.single[line], entry.high[line], entry.record, asked[e].active,
+            TakeSingleGame(titles.single[line], best[line], entry.record, asked[e].active,
                            ticket < 0 ? 0 : games.Last(ticket));
         }
         for (std::size_t group = 0; group < GameStatsGroups.size(); ++group) {
