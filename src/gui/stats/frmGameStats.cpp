@@ -143,11 +143,10 @@ void frmGameStats::BuildTotals() {
     lblUGames = NewLabel(this, "lblUGames", "0", {SideValueLeft, 1110, SideValueWidth, RowHeight});
     for (QLabel* total : {lblTGames, lblUGames})
         SetForeColor(total, VbMaroon);
-    Label12 = NewLabel(this, "Label12",
-                       "Players with less than 10 games will be blocked from being statistically considered "
-                       "(exception to Hits High).",
-                       {SideLeft, 1500, SideWidth, 1320},
-                       {.align = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
+    NewLabel(this, "Label12",
+             "Players with less than 10 games will be blocked from being statistically considered "
+             "(exception to Hits High).",
+             {SideLeft, 1500, SideWidth, 1320}, {.align = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
 }
 
 void frmGameStats::BuildProminence() {
@@ -169,8 +168,8 @@ void frmGameStats::BuildProminence() {
             SetBackColor(label, VbWhite);
     }
     // Help is not part of the program yet: the link does nothing.
-    lblHelp = NewLinkLabel(this, "lblHelp", "Help",
-                           {SideLeft + SideWidth - 720, ScreenHeight - 120 - RowHeight - 60, 720, RowHeight});
+    NewLinkLabel(this, "lblHelp", "Help",
+                 {SideLeft + SideWidth - 720, ScreenHeight - 120 - RowHeight - 60, 720, RowHeight});
 }
 
 void frmGameStats::Form_Load() {

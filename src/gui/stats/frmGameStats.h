@@ -53,11 +53,9 @@ class frmGameStats : public Form {
     std::array<std::array<QLabel*, 6>, GameStatsGroupCount> groups_{};
     QLabel* lblTGames = nullptr;
     QLabel* lblUGames = nullptr;
-    QLabel* Label12 = nullptr;
     ClickLabel* lblStatProminence = nullptr;
     std::array<QLabel*, ProminenceRowCount + 1> lblName{};    // 1..5
     std::array<QLabel*, ProminenceRowCount + 1> lblPercent{}; // 1..5
-    ClickLabel* lblHelp = nullptr;
 };
 
 } // namespace mk
