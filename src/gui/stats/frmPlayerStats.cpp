@@ -93,8 +93,8 @@ constexpr HitsColumn HitsColumns[] = {
     {"Avg", 0, 720}, {"Rank", 780, 540}, {"High", 1380, 480}, {"Prob", 1920, 540}};
 
 // A frame drawn as a thin box with its title in a gap of the top line. The style's own frame is a
-// pixmap stretched along every side, which a change of the captions inside the frame paints again:
-// with the captions of a new player that took longer than all the rest of the change.
+// pixmap stretched along each side and painted again whenever a caption inside it changes: for a new
+// player's figures that took longer than all the rest of the change together.
 class PlainFrame : public QGroupBox {
   public:
     PlainFrame(QWidget* parent, const QString& name, const QString& title) : QGroupBox(title, parent) {
@@ -281,8 +281,8 @@ void frmPlayerStats::cboPlayer_Change() {
     const std::string name = PlayerText();
     SetMousePointer(PointerHourglass);
     const PlayerStatsView view = ShowPlayerStats(world_.store, *book_, name);
-    // Each caption is written once, with what it shows at the end: a caption that keeps its text is
-    // not painted again.
+    // Each caption is written once, with what it is to show (the figures, or what clearing leaves), so
+    // that a caption keeping its text is not painted again.
     if (view.figures)
         ShowFigures(*view.figures);
     else
