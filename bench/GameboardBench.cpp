@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "OffscreenApplication.h"
+
 #include "core/platform/FormTimer.h"
 #include "core/platform/Messages.h"
 #include "core/records/Init.h"
@@ -23,15 +25,7 @@
 namespace mk {
 namespace {
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "mk_bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    FormTimer::SetManual(true);
-    static QApplication app(argc, argv);
-    return app;
-}
+using bench::Application;
 
 // No box may wait for an answer here; a box shown means the game went astray.
 class CountedMessages : public MessageHandler {

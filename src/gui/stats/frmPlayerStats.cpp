@@ -1,6 +1,7 @@
 #include "gui/stats/frmPlayerStats.h"
 
 #include <QGroupBox>
+#include <QPainter>
 #include <QStringList>
 #include <vector>
 
@@ -91,6 +92,28 @@ struct HitsColumn {
 constexpr HitsColumn HitsColumns[] = {
     {"Avg", 0, 720}, {"Rank", 780, 540}, {"High", 1380, 480}, {"Prob", 1920, 540}};
 
+// A frame drawn as a thin box with its title in a gap of the top line. The style's own frame is a
+// pixmap stretched along each side and painted again whenever a caption inside it changes: for a new
+// player's figures that took longer than all the rest of the change together.
+class PlainFrame : public QGroupBox {
+  public:
+    PlainFrame(QWidget* parent, const QString& name, const QString& title) : QGroupBox(title, parent) {
+        setObjectName(name);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(rect().adjusted(0, metrics.height() / 2, -1, -1));
+        const QRect gap(8, 0, metrics.horizontalAdvance(title()) + 8, metrics.height());
+        painter.fillRect(gap, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(gap, Qt::AlignCenter, title());
+    }
+};
+
 constexpr int ScreenWidth = FramesLeft + FrameWidth + 120;
 constexpr int ScreenHeight = 5700;
 
@@ -168,8 +191,8 @@ void frmPlayerStats::BuildRosterBlock() {
 void frmPlayerStats::BuildSummaryFrames() {
     int top = 120;
     for (const SummaryFrame& summary : SummaryFrames) {
-        auto* frame = new QGroupBox(summary.title, this);
-        frame->setObjectName(QString("Frame%1").arg(&summary - SummaryFrames + 1));
+        auto* frame =
+            new PlainFrame(this, QString("Frame%1").arg(&summary - SummaryFrames + 1), summary.title);
         const int height = Pitch + static_cast<int>(summary.lines.size()) * Pitch + 60;
         PlaceTwips(frame, FramesLeft, top, FrameWidth, height);
         int lineTop = Pitch;
@@ -187,29 +210,34 @@ void frmPlayerStats::BuildSummaryFrames() {
 }
 
 void frmPlayerStats::BuildHitsFrame() {
-    auto* fraHits = new QGroupBox("HITS", this);
-    fraHits->setObjectName("fraHits");
+    fraHits = new PlainFrame(this, "fraHits", "HITS");
     // Index 6 on the top row, the total rows (index 0) at the bottom.
-    auto rowTop = [](int index) { return 2 * Pitch + (HitsRows - 1 - index) * Pitch; };
-    PlaceTwips(fraHits, HitsLeft, HitsTop, HitsWidth, rowTop(0) + Pitch + 60);
-    for (const HitsSheet& sheet : HitsSheets) {
+    auto rowTop = [](int index) { return (HitsRows - 1 - index) * Pitch; };
+    constexpr int FirstRowTop = 2 * Pitch;
+    PlaceTwips(fraHits, HitsLeft, HitsTop, HitsWidth, FirstRowTop + HitsRows * Pitch + 60);
+    const HitsColumn& lastColumn = HitsColumns[std::size(HitsColumns) - 1];
+    for (std::size_t side = 0; side < std::size(HitsSheets); ++side) {
+        const HitsSheet& sheet = HitsSheets[side];
+        for (int index = 0; index < HitsRows; ++index)
+            NewFixedCaption(fraHits, sheet.rowCaptions[static_cast<std::size_t>(index)], sheet.rowCaptionLeft,
+                            FirstRowTop + rowTop(index), sheet.rowCaptionWidth);
+        // The sheet's figures in a block of their own, which a new player's figures paint again whole.
+        QWidget* values = new QWidget(fraHits);
+        PlaceTwips(values, sheet.firstColumnLeft, FirstRowTop, lastColumn.offset + lastColumn.width,
+                   HitsRows * Pitch);
+        hitsValues_[side] = values;
         for (std::size_t c = 0; c < sheet.arrays.size(); ++c) {
             const HitsColumn& column = HitsColumns[c];
-            const int left = sheet.firstColumnLeft + column.offset;
-            NewFixedCaption(fraHits, column.head, left, Pitch, column.width);
+            NewFixedCaption(fraHits, column.head, sheet.firstColumnLeft + column.offset, Pitch, column.width);
+            const HitsArray::Id array = sheet.arrays[c];
             for (int index = 0; index < HitsRows; ++index) {
-                const HitsArray::Id array = sheet.arrays[c];
-                QLabel* label =
-                    NewLabel(fraHits, QString("%1_%2").arg(ToQt(HitsArrayNames[array])).arg(index),
-                             ToQt(ClearedFigures().hits[array][static_cast<std::size_t>(index)]),
-                             {left, rowTop(index), column.width, LabelHeight});
+                QLabel* label = NewLabel(values, QString("%1_%2").arg(ToQt(HitsArrayNames[array])).arg(index),
+                                         ToQt(ClearedFigures().hits[array][static_cast<std::size_t>(index)]),
+                                         {column.offset, rowTop(index), column.width, LabelHeight});
                 SetForeColor(label, VbNavy);
                 hitsLabels_[array][static_cast<std::size_t>(index)] = label;
             }
         }
-        for (int index = 0; index < HitsRows; ++index)
-            NewFixedCaption(fraHits, sheet.rowCaptions[static_cast<std::size_t>(index)], sheet.rowCaptionLeft,
-                            rowTop(index), sheet.rowCaptionWidth);
     }
 }
 
@@ -252,13 +280,13 @@ void frmPlayerStats::cboPlayer_Click() {
 void frmPlayerStats::cboPlayer_Change() {
     const std::string name = PlayerText();
     SetMousePointer(PointerHourglass);
-    ClearPlayerStats();
-    SetForeColor(lblEvaluate, VbGray);
-    lblEvaluate->setEnabled(false);
     const PlayerStatsView view = ShowPlayerStats(world_.store, *book_, name);
+    // Each caption is written once, with what it is to show (the figures, or what clearing leaves), so
+    // that a caption keeping its text is not painted again.
     if (view.figures)
         ShowFigures(*view.figures);
-    // After the figures, which leave the status cleared.
+    else
+        ClearPlayerStats();
     if (const auto& roster = view.roster) {
         lblExperience->setText(ToQt(roster->Experience));
         SetSkillLook(roster->SkillClickable);
@@ -267,12 +295,12 @@ void frmPlayerStats::cboPlayer_Change() {
         lblHost->setText(ToQt(roster->Host));
         lblQuality->setText(ToQt(roster->Quality));
     }
-    // The skill caption takes clicks only beside figures that the evaluation can read.
-    lblSkill->setEnabled(view.EvaluationOffered());
-    if (view.EvaluationOffered()) {
-        SetForeColor(lblEvaluate, VbBlue);
-        lblEvaluate->setEnabled(true);
-    }
+    // Both clickable captions take clicks only beside figures that the evaluation can read.
+    const bool offered = view.EvaluationOffered();
+    lblSkill->setEnabled(offered);
+    lblEvaluate->setEnabled(offered);
+    if (ForeColor(lblEvaluate) != (offered ? VbBlue : VbGray))
+        SetForeColor(lblEvaluate, offered ? VbBlue : VbGray);
     lblRnk->setText(ToQt(view.Rnk));
     SetMousePointer(PointerNormal);
     if (view.standing == PlayerStanding::NotANumber)
@@ -286,12 +314,20 @@ void frmPlayerStats::ClearPlayerStats() {
 void frmPlayerStats::ShowFigures(const PlayerFigures& figures) {
     for (std::size_t id = 0; id < figures.captions.size(); ++id)
         figureLabels_[id]->setText(ToQt(figures.captions[id]));
+    // The figures of the "HITS" frame change together: each sheet's block is painted again as one area.
+    // As 56 small areas they took nearly twice as long to paint, most of it in working out the areas.
+    for (QWidget* values : hitsValues_)
+        values->setUpdatesEnabled(false);
     for (std::size_t array = 0; array < figures.hits.size(); ++array)
         for (std::size_t index = 0; index < figures.hits[array].size(); ++index)
             hitsLabels_[array][index]->setText(ToQt(figures.hits[array][index]));
+    for (QWidget* values : hitsValues_)
+        values->setUpdatesEnabled(true);
 }
 
 void frmPlayerStats::SetSkillLook(bool clickable) {
+    if (ForeColor(lblSkill) == (clickable ? VbBlue : VbMaroon))
+        return;
     SetForeColor(lblSkill, clickable ? VbBlue : VbMaroon);
     QFont font = lblSkill->font();
     font.setUnderline(clickable);

@@ -4,6 +4,7 @@
 // the skill evaluation rates him. It changes no record; closing it remembers the shown player.
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <array>
 #include <optional>
@@ -64,8 +65,10 @@ class frmPlayerStats : public Form {
     QLabel* lblHost;
     ClickLabel* lblEvaluate;
     ClickLabel* lblHelp;
+    QGroupBox* fraHits;
     std::array<QLabel*, PlayerCaption::Count> figureLabels_{};
     std::array<std::array<QLabel*, HitsRows>, HitsArray::Count> hitsLabels_{};
+    std::array<QWidget*, 2> hitsValues_{}; // the blocks of the left and the right sheet's figures
 };
 
 } // namespace mk

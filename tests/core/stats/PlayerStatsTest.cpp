@@ -123,10 +123,15 @@ TEST(PlayerStats, AValueThatIsNoNumberWhereANumberIsReadIsReported) {
         {OHighScore, "n/a"},    {High(Six), "x"}, {High(Chance), "x"},   {Avg(One), "x"},
         {Avg(FiveKind), "1,5"}, {Prb(Two), "x"},  {Prb(ThreeKind), "x"}, {OGCanceled, "-20"},
     };
+    auto store = std::make_unique<RecordStore>();
+    // Ann's record with one field changed, shown.
+    auto shownWith = [&store](const std::string& games, std::size_t field, const std::string& text) {
+        store->StatsCount = 0;
+        AddStats(*store, "Ann", Qualified(games))[field] = text;
+        return ShowPlayerStats(*store, PlayerStatsBook(*store), "Ann");
+    };
     for (const auto& [field, text] : unreadable) {
-        RecordStore store;
-        AddStats(store, "Ann", Qualified())[field] = text;
-        const PlayerStatsView view = ShowPlayerStats(store, PlayerStatsBook(store), "Ann");
+        const PlayerStatsView view = shownWith("20", field, text);
         EXPECT_EQ(view.standing, PlayerStanding::NotANumber) << "field " << field << " \"" << text << '"';
         EXPECT_FALSE(view.figures);
         EXPECT_FALSE(view.EvaluationOffered());
@@ -134,16 +139,10 @@ TEST(PlayerStats, AValueThatIsNoNumberWhereANumberIsReadIsReported) {
     const std::pair<std::size_t, const char*> shownAsTheyAre[] = {
         {ORnk, "x"},        {ORnkAvg, "x"},      {OPointAvgRnk, "x"}, {CGamesRnk, "x"},
         {Avg(LTotal), "x"}, {High(RTotal), "x"}, {Prb(Total), "x"},   {OHighScoreDate, "someday"}};
-    for (const auto& [field, text] : shownAsTheyAre) {
-        RecordStore store;
-        AddStats(store, "Ann", Qualified())[field] = text;
-        EXPECT_EQ(ShowPlayerStats(store, PlayerStatsBook(store), "Ann").standing, PlayerStanding::Qualified)
-            << "field " << field;
-    }
+    for (const auto& [field, text] : shownAsTheyAre)
+        EXPECT_EQ(shownWith("20", field, text).standing, PlayerStanding::Qualified) << "field " << field;
     // Below 10 games nothing but the count is read.
-    RecordStore store;
-    AddStats(store, "Ann", Qualified("9"))[CGames] = "x";
-    EXPECT_EQ(ShowPlayerStats(store, PlayerStatsBook(store), "Ann").standing, PlayerStanding::FewGames);
+    EXPECT_EQ(shownWith("9", CGames, "x").standing, PlayerStanding::FewGames);
     EXPECT_EQ(NotANumberMessage("Ann"), "Statistics of Ann hold a value that is not a number.");
 }
 

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <map>
 
 #include "PlayerStatsFixture.h"
@@ -190,11 +191,12 @@ TEST_F(PlayerStatsScreenTest, AQualifiedPlayerShowsEveryFigure) {
     EXPECT_TRUE(control("lblEvaluate")->font().underline());
 
     // Value captions outside the frames are dark red, those in the frames dark blue.
-    const QWidget* frames[] = {control<QGroupBox>("Frame1"), control<QGroupBox>("Frame2"),
-                               control<QGroupBox>("Frame3"), control<QGroupBox>("fraHits")};
+    const char* frames[] = {"Frame1", "Frame2", "Frame3", "fraHits"};
     for (const auto& [name, text] : expected) {
-        const bool framed = std::find(std::begin(frames), std::end(frames), control(name)->parentWidget()) !=
-                            std::end(frames);
+        const QWidget* label = control(name);
+        const bool framed = std::any_of(std::begin(frames), std::end(frames), [&](const char* frame) {
+            return control<QWidget>(frame)->isAncestorOf(label);
+        });
         EXPECT_EQ(colour(name), framed ? VbNavy : VbMaroon) << name.toStdString();
     }
     EXPECT_EQ(colour("lblRnk"), VbMaroon);
