@@ -22,6 +22,8 @@
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/stats/GameStatsFigures.h"
+#include "core/stats/PlayerStats.h"
+#include "core/stats/SkillRules.h"
 
 namespace mk {
 namespace {
@@ -72,7 +74,49 @@ void CheckGameStats(const RecordStore& store) {
 }
 
 // The figures of each statistics screen, made from the same tables.
-const std::function<void(const RecordStore&)> ScreenFigures[] = {CheckGameStats};
+// The player statistics of every roster player and of every record's player, and the skill evaluation
+// on arbitrary captions (each record's own texts): no run-time error escapes, figures are shown exactly
+// when the evaluation is offered, and every level is one of the 13.
+void CheckPlayerStats(const RecordStore& store) {
+    try {
+        const PlayerStatsBook book(store);
+        std::vector<std::string> names;
+        for (int i = 1; i <= store.PlayerCount; ++i)
+            names.push_back(store.PlayerList[i][PlayerField::Name]);
+        for (int j = 1; j <= store.StatsCount; ++j)
+            names.push_back(store.StatsRecords[j][StatsField::Player]);
+        for (const std::string& name : names) {
+            const PlayerStatsView view = ShowPlayerStats(store, book, name);
+            Require(view.figures.has_value() == view.EvaluationOffered(), "figures without the evaluation");
+        }
+        for (int j = 1; j <= store.StatsCount; ++j) {
+            const StatsRecord& stats = store.StatsRecords[j];
+            SkillCaptions captions;
+            captions.Creditability = stats[StatsField::OGCanceled];
+            captions.CGames = stats[StatsField::CGames];
+            captions.CRecPct = stats[StatsField::CRecWins];
+            captions.ORnk = stats[StatsField::ORnk];
+            captions.OHigh = stats[StatsField::OHighScore];
+            captions.TotalGames = stats[StatsField::OGComplete];
+            for (std::size_t k = 1; k <= 6; ++k) {
+                captions.LeftHigh[k] = stats[StatsField::High(static_cast<int>(k) - 1)];
+                captions.RightHigh[k] = stats[StatsField::High(static_cast<int>(k) + 6)];
+                captions.LeftAvg[k] = stats[StatsField::Avg(static_cast<int>(k) - 1)];
+                captions.RightAvg[k] = stats[StatsField::Avg(static_cast<int>(k) + 6)];
+            }
+            const SkillLevels levels = EvaluateSkill(captions, store.PlayerCount);
+            for (int c = 1; c <= SkillCategoryCount; ++c) {
+                const int level = levels[static_cast<std::size_t>(c)];
+                Require(level >= 1 && level <= SkillLevelCount, "a skill level outside 1 to 13");
+            }
+            Require(!RatingWord(SkillScore(levels)).empty(), "no rating word");
+        }
+    } catch (const RunTimeError& error) {
+        Require(false, std::string("the player statistics let a run-time error escape: ") + error.what());
+    }
+}
+
+const std::function<void(const RecordStore&)> ScreenFigures[] = {CheckGameStats, CheckPlayerStats};
 
 class Harness {
   public:
