@@ -4,11 +4,11 @@
 // backward for every tie and searches the roster for every record, and the real screen from its
 // opening to its first paint.
 
-#include <QApplication>
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
+#include "OffscreenApplication.h"
 #include "core/records/World.h"
 #include "core/stats/GameStatsFigures.h"
 #include "gui/stats/frmGameStats.h"
@@ -42,16 +42,7 @@ BENCHMARK(BM_GameStatsLiteral)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The screen made, loaded, shown and painted, as the menu's option opens it.
 void BM_GameStatsScreenOpenToFirstPaint(benchmark::State& state) {
-    // The program's one application object: made here when no benchmark before made it, and gone
-    // again before another makes its own.
-    static int argc = 1;
-    static char name[] = "mk_bench";
-    static char* argv[] = {name, nullptr};
-    std::unique_ptr<QApplication> application;
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QApplication>(argc, argv);
-    }
+    bench::Application();
     const auto world = WorstCaseWorld();
     {
         Screens screens(*world);
