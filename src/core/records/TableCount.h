@@ -12,4 +12,9 @@ inline int CheckedCount(int count, int capacity) {
     return count < 0 ? 0 : count;
 }
 
+// The same count for code that only reads the table to show it: brought within 0 and the capacity.
+inline int ShownCount(int count, int capacity) {
+    return count < 0 ? 0 : count > capacity ? capacity : count;
+}
+
 } // namespace mk

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records/TableCount.h"
 #include "core/stats/GameStatsIndex.h"
 #include "core/stats/GameStatsParts.h"
 #include "core/stats/PlayerRanking.h"
@@ -79,9 +80,10 @@ constexpr auto ReadFields = [] {
 
 Records ReadRecords(const RecordStore& store) {
     Records records;
-    records.takesShare.assign(static_cast<std::size_t>(store.StatsCount) + 1, false);
-    std::vector<std::vector<Entry>> parts(RangeCount(store.StatsCount));
-    ForRanges(store.StatsCount, [&](std::size_t part, int first, int last) {
+    const int count = ShownCount(store.StatsCount, StatsCapacity);
+    records.takesShare.assign(static_cast<std::size_t>(count) + 1, false);
+    std::vector<std::vector<Entry>> parts(RangeCount(count));
+    ForRanges(count, [&](std::size_t part, int first, int last) {
         for (int i = first; i <= last; ++i) {
             if (i + PrefetchDistance <= last)
                 PrefetchFields(store.StatsRecords[i + PrefetchDistance], ReadFields);
@@ -310,7 +312,7 @@ void ShowProminence(const RecordStore& store, const Records& records, const Titl
         int record;
     };
     std::vector<Share> shares;
-    for (int i = 1; i <= store.StatsCount; ++i) {
+    for (int i = 1; i < static_cast<int>(records.takesShare.size()); ++i) {
         if (!records.takesShare[static_cast<std::size_t>(i)])
             continue;
         const auto found = held.find(PlayerOf(store, i));

@@ -1,5 +1,6 @@
 #include "core/stats/GameStatsIndex.h"
 
+#include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/GameStatsLines.h"
 #include "core/stats/GameStatsParts.h"
@@ -15,8 +16,9 @@ std::uint32_t PlayerLine(std::uint32_t player, int line) {
 } // namespace
 
 RosterStatuses::RosterStatuses(const RecordStore& store) {
-    active_.reserve(static_cast<std::size_t>(store.PlayerCount));
-    for (int i = 1; i <= store.PlayerCount; ++i) {
+    const int count = ShownCount(store.PlayerCount, PlayerCapacity);
+    active_.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) {
         const PlayerRecord& entry = store.PlayerList[i];
         active_.try_emplace(entry[PlayerField::Name], entry[PlayerField::Status] == PlayerStatus::Active);
     }
@@ -45,9 +47,9 @@ void LastGames::Answer(const RecordStore& store) {
         return;
     // Each range of games finds its answers, which are then taken in game order, so that a later game
     // with the score replaces an earlier one.
-    std::vector<std::vector<std::pair<std::uint32_t, int>>> found(
-        RangeCount(store.GameCount)); // ticket, game
-    ForRanges(store.GameCount, [&](std::size_t part, int first, int last) {
+    const int games = ShownCount(store.GameCount, GameCapacity);
+    std::vector<std::vector<std::pair<std::uint32_t, int>>> found(RangeCount(games)); // ticket, game
+    ForRanges(games, [&](std::size_t part, int first, int last) {
         for (int k = first; k <= last; ++k) {
             const GameRecord& game = store.GameRecords[k];
             const auto player = players_.find(game[GameField::Player]);

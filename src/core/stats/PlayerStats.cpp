@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/records/Roster.h"
+#include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/PlayerStatsFigures.h"
 #include "core/stats/SkillRules.h"
@@ -36,14 +37,10 @@ PlayerRosterCaptions RosterCaptions(const RecordStore& store, const PlayerRecord
     return shown;
 }
 
-int TableCount(int count, int capacity) {
-    return std::clamp(count, 0, capacity);
-}
-
 } // namespace
 
 PlayerStatsBook::PlayerStatsBook(const RecordStore& store) {
-    const int count = TableCount(store.StatsCount, StatsCapacity);
+    const int count = ShownCount(store.StatsCount, StatsCapacity);
     statsRecords_.reserve(static_cast<std::size_t>(count));
     for (int j = 1; j <= count; ++j) {
         const StatsRecord& stats = store.StatsRecords[j];
@@ -79,7 +76,7 @@ PlayerStatsView ShowPlayerStats(const RecordStore& store, const PlayerStatsBook&
 }
 
 std::string QualityPlace(const RecordStore& store, const std::string& name) {
-    const int count = TableCount(store.PlayerCount, PlayerCapacity);
+    const int count = ShownCount(store.PlayerCount, PlayerCapacity);
     // One pass for the points and the shown player's best-placed entry, one to count those before it.
     std::vector<double> points(static_cast<std::size_t>(count) + 1, 0);
     int withPoints = 0, shown = 0;

@@ -320,3 +320,27 @@ TEST(GameStatsFiguresTest, SumsBeyondTheRangeOfADoubleAreStillShown) {
 
 } // namespace
 } // namespace mk
+
+namespace mk {
+namespace {
+
+// Counts outside their tables (a table that some tool left inconsistent) are read within the tables:
+// below 0 as no record, above the capacity as a full table, and the screen's figures are still made.
+TEST(GameStatsFiguresTest, CountsOutsideTheirTablesAreReadWithinThem) {
+    auto store = NewStore();
+    FillPreparedTable(*store);
+    const GameStatsCaptions prepared = GameStatsFigures(*store);
+    for (int count : {-1, -100000}) {
+        store->StatsCount = count;
+        store->PlayerCount = count;
+        store->GameCount = count;
+        EXPECT_EQ(GameStatsFigures(*store), GameStatsCaptions{}) << count;
+    }
+    store->StatsCount = StatsCapacity + 1;
+    store->PlayerCount = PlayerCapacity + 1;
+    store->GameCount = GameCapacity + 1;
+    EXPECT_EQ(GameStatsFigures(*store), prepared);
+}
+
+} // namespace
+} // namespace mk
