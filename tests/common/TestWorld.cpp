@@ -53,6 +53,12 @@ void WorldTest::initEveryRecord() {
     InitStatsRecords(store);
 }
 
+void WorldTest::initSetupRecords() {
+    InitVitals(world->store);
+    InitMemorySettings(world->store);
+    world->store.Vitals[VitalsField::HostNumber] = "4242";
+}
+
 std::string WorldTest::dataFolder() const {
     return (home->path() + QStringLiteral("/Kelvaro Ambrel 2002/")).toStdString();
 }

@@ -42,6 +42,10 @@ class WorldTest : public ::testing::Test {
     // The data file paths set to this test's folder and every record as a fresh start leaves it.
     void initEveryRecord();
 
+    // Fresh vitals and memory settings on a computer numbered "4242": what the game setup and the
+    // board read before any player or game is added.
+    void initSetupRecords();
+
     // The data folder of this test, ending in "/".
     std::string dataFolder() const;
     // Writes a file under the data folder (relative name, "VX/gf1.ini" allowed), creating folders.

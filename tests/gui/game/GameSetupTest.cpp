@@ -9,7 +9,6 @@
 #include "core/game/GameStorage.h"
 #include "core/game/SetupFixture.h"
 #include "core/platform/CodePage.h"
-#include "core/records/Init.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/game/frmGameType.h"
@@ -27,9 +26,7 @@ class GameSetupTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        InitVitals(world->store);
-        InitMemorySettings(world->store);
-        world->store.Vitals[VitalsField::HostNumber] = "4242";
+        initSetupRecords();
     }
 
     void addPlayer(const std::string& name, const std::string& password,

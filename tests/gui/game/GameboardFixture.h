@@ -15,7 +15,6 @@
 #include "common/TestWorld.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/FormTimer.h"
-#include "core/records/Init.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
@@ -29,9 +28,7 @@ class GameboardTest : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        InitVitals(world->store);
-        InitMemorySettings(world->store);
-        world->store.Vitals[VitalsField::HostNumber] = "4242";
+        initSetupRecords();
         for (const char* name : {"Ann", "Bob", "Cid", "Dee"})
             addPlayer(name);
     }
