@@ -2,21 +2,27 @@
 # above its own, in quotes or in angle brackets, stops the configuration with the file and the include
 # named.
 #   core never includes gui, a widget or a Qt GUI header; inside core:
-#     game and stats -> records -> util and platform;
+#     exchange -> game and stats -> records -> util and platform, and help -> records;
 #   gui includes any of core; inside gui:
-#     app -> game -> stats -> widgets, and app -> roster -> widgets (the board shows the statistics).
+#     app -> game -> stats -> help -> widgets (the board shows the statistics), app -> roster -> help,
+#     app -> exchange -> help, app -> editor -> help: every screen can open the help screen.
 function(mk_check_layering source_root)
   file(GLOB_RECURSE sources RELATIVE ${source_root} CONFIGURE_DEPENDS
     ${source_root}/core/*.h ${source_root}/core/*.cpp ${source_root}/gui/*.h ${source_root}/gui/*.cpp)
+  set(allowed_core_exchange exchange game stats records util platform)
   set(allowed_core_game game stats records util platform)
   set(allowed_core_stats stats records util platform)
   set(allowed_core_records records util platform)
   set(allowed_core_util util platform)
   set(allowed_core_platform util platform)
-  set(allowed_gui_app app game stats roster widgets)
-  set(allowed_gui_game game stats widgets)
-  set(allowed_gui_stats stats widgets)
-  set(allowed_gui_roster roster widgets)
+  set(allowed_core_help help records util platform)
+  set(allowed_gui_app app game stats roster exchange editor help widgets)
+  set(allowed_gui_game game stats help widgets)
+  set(allowed_gui_stats stats help widgets)
+  set(allowed_gui_roster roster help widgets)
+  set(allowed_gui_exchange exchange help widgets)
+  set(allowed_gui_editor editor help widgets)
+  set(allowed_gui_help help widgets)
   set(allowed_gui_widgets widgets)
   set(problems "")
   foreach(source ${sources})

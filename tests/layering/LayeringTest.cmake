@@ -37,9 +37,14 @@ expect_layering(kept "downward-includes"
   "core/game/B.cpp:<core/stats/PlayerRanking.h>"
   "gui/app/C.cpp:<gui/game/frmGameboard.h>"
   "gui/roster/D.cpp:<core/records/Roster.h>"
-  "gui/game/E.cpp:<QWidget>")
+  "gui/game/E.cpp:<QWidget>"
+  "core/exchange/F.cpp:\"core/game/Scoring.h\""
+  "gui/exchange/G.cpp:\"gui/help/OpenHelp.h\""
+  "gui/app/H.cpp:\"gui/editor/frmRecordManipulate.h\"")
 expect_layering(refused "core-up-in-quotes" "core/records/A.cpp:\"core/stats/PlayerRanking.h\"")
 expect_layering(refused "core-up-in-brackets" "core/records/A.cpp:<core/stats/PlayerRanking.h>")
 expect_layering(refused "gui-in-core-in-brackets" "core/util/A.h:<gui/app/Startup.h>")
 expect_layering(refused "gui-up-in-brackets" "gui/roster/A.cpp:<gui/game/frmGameType.h>")
 expect_layering(refused "widget-in-core" "core/game/A.cpp:<QWidget>")
+expect_layering(refused "help-up-to-exchange" "gui/help/A.cpp:\"gui/exchange/frmUpDownOthers.h\"")
+expect_layering(refused "game-up-to-exchange" "core/game/A.cpp:\"core/exchange/ExchangeFile.h\"")

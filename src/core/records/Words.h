@@ -1,7 +1,8 @@
 #pragma once
 // The words the screens and the records pass between them, spelled once: the screen keys held in
 // CurrentForm, the game types, the players' statuses, the statistics engine's modes, the side panel's
-// "everyone", and the access code of the hidden test controls.
+// and the exchange's "everyone", the exchange file's kinds, and the access code of the hidden test
+// controls.
 
 #include <string>
 
@@ -12,6 +13,7 @@ namespace ScreenKey {
 inline const std::string Main = "frmMain";
 inline const std::string GameType = "frmGameType";
 inline const std::string Gameboard = "frmGameboard";
+inline const std::string ShadowCreate = "frmShadowCreate";
 inline const std::string ShadowPlay = "frmShadowPlay";
 inline const std::string ShadowComplete = "frmShadowComplete";
 inline const std::string Shutdown = "frmShutdown";
@@ -61,6 +63,15 @@ inline const std::string JustRank = "JUST-RANK";
 
 // The side panel's choice of every recorded game rather than one player's.
 inline const std::string OverallChoice = "Overall";
+
+// The kinds of exchange file, named by the first word of its line.
+namespace ExchangeKind {
+inline const std::string Game = "GAME";
+inline const std::string Statistics = "STATISTICS";
+} // namespace ExchangeKind
+
+// The exchange screen's player lists: every player rather than one.
+inline const std::string EverybodyChoice = "<Everybody>";
 
 // Typed into the hidden boxes of the main menu and the gameboard, it opens their test controls.
 inline const std::string AccessCode = "zarnoke";

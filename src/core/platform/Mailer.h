@@ -1,0 +1,33 @@
+#pragma once
+// Sends an e-mail through the system's mail transport: a MIME message (To, Subject, Date, a plain-text
+// body and one attachment under its file name) piped to the sendmail interface. The message names no
+// sender; the transport supplies it.
+
+#include <string>
+#include <vector>
+
+namespace mk {
+
+struct MailMessage {
+    std::string Recipient;      // code-page text
+    std::string Subject;        // code-page text
+    std::string Body;           // code-page text
+    std::string AttachmentPath; // file-system text; the file is attached under its own name
+};
+
+// True when the transport took the message (exit status 0 within the time-out); false when the
+// message cannot be made (unreadable attachment, control characters in a header) or the transport is
+// missing, fails or does not finish in time.
+bool SendMail(const MailMessage& message);
+
+// The command the message is piped to, and how long it may take.
+struct MailTransport {
+    std::string Program = "/usr/sbin/sendmail";
+    std::vector<std::string> Arguments{"-t", "-i"};
+    int TimeoutMs = 30000;
+};
+
+// Replaces the transport (the tests point it at their own relay) and returns the one it replaces.
+MailTransport SetMailTransport(MailTransport transport);
+
+} // namespace mk
