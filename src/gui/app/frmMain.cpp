@@ -193,6 +193,11 @@ void frmMain::StartOptionDelay() {
     tmrInternetDelay->setEnabled(true);
 }
 
+void frmMain::StopPendingOption() {
+    tmrInternetDelay->setEnabled(false);
+    SetMousePointer(PointerNormal);
+}
+
 void frmMain::tmrInternetDelay_Timer() {
     tmrInternetDelay->setEnabled(false);
     switch (SelectedOption) {

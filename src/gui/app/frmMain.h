@@ -43,6 +43,9 @@ class frmMain : public Form {
 
     void lblOption_Click(int index);
     void StartOptionDelay();
+    // An option still waiting for its delay is dropped: a screen opened over the menu meanwhile (the
+    // about box, the record editor) must not have the option fire inside it.
+    void StopPendingOption();
     void tmrInternetDelay_Timer();
     void txtAccessCode_Change();
     void cmdTimesTwo_Click();
