@@ -9,6 +9,7 @@
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/app/frmShutdown.h"
+#include "gui/exchange/frmUpDownOthers.h"
 #include "gui/game/frmGameType.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
@@ -221,13 +222,15 @@ void frmMain::tmrInternetDelay_Timer() {
     case MenuOption::PasswordChange:
         screens_.showModal<frmPassword>();
         break;
+    case MenuOption::UpDownOthers:
+        screens_.showModal<frmUpDownOthers>();
+        break;
     case MenuOption::SaveAndContinue:
         world_.CurrentForm = ScreenKey::ShutdownQuickSave;
         screens_.show<frmShutdown>();
         Unload();
         break;
     default:
-        // The exchange is not part of the program yet.
         break;
     }
     SetMousePointer(PointerNormal);

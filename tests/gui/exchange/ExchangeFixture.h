@@ -1,0 +1,129 @@
+#pragma once
+// The exchange screen on a fresh world: players and records added by hand, the screen's controls found
+// by their names, clicks and typing as a player does them, and the file dialogs answered from a script.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "common/TestWorld.h"
+#include "core/platform/CodePage.h"
+#include "core/records/DataFiles.h"
+#include "core/records/Init.h"
+#include "gui/exchange/CircleShape.h"
+#include "gui/exchange/frmUpDownOthers.h"
+#include "gui/widgets/FileDialogs.h"
+#include "gui/widgets/Look.h"
+#include "gui/widgets/OptionButton.h"
+
+namespace mk::test {
+
+// Answers each file dialog from a script (a cancel once the script is used up) and remembers how it
+// was asked.
+class ScriptedDialogs : public FileDialogBackend {
+  public:
+    std::deque<DialogChoice> choices;
+    struct Asked {
+        bool save;
+        std::string fileName;
+        QString filter;
+    };
+    std::vector<Asked> asked;
+
+    DialogChoice ShowSave(QWidget*, const std::string& fileName, const QString& filter) override {
+        return next(true, fileName, filter);
+    }
+    DialogChoice ShowOpen(QWidget*, const std::string& fileName, const QString& filter) override {
+        return next(false, fileName, filter);
+    }
+
+  private:
+    DialogChoice next(bool save, const std::string& fileName, const QString& filter) {
+        asked.push_back({save, fileName, filter});
+        if (choices.empty())
+            return {DialogOutcome::Cancelled, {}};
+        DialogChoice choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
+};
+
+class ExchangeTest : public WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        initEveryRecord();
+        store().Vitals[VitalsField::HostNumber] = "4242";
+        previousDialogs = SetFileDialogBackend(&dialogs);
+    }
+    void TearDown() override {
+        SetFileDialogBackend(previousDialogs);
+        WorldTest::TearDown();
+    }
+
+    RecordStore& store() { return world->store; }
+
+    void addPlayer(const std::string& name, const std::string& status = "ACTIVE",
+                   const std::string& homeHost = "4242") {
+        PlayerRecord& entry = store().PlayerList[++store().PlayerCount];
+        entry[PlayerField::Name] = name;
+        entry[PlayerField::Status] = status;
+        entry[PlayerField::HomeHost] = homeHost;
+    }
+
+    frmUpDownOthers& open() {
+        screen = &screens->show<frmUpDownOthers>();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        return *screen;
+    }
+    void close() {
+        screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen = nullptr;
+    }
+
+    template <class W = QLabel> W* control(const QString& name) const {
+        W* widget = screen->findChild<W*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QLabel* label(const QString& name) const { return control(name); }
+    QComboBox* list(int index) const { return control<QComboBox>(QString("cboPlayer_%1").arg(index)); }
+    QComboBox* email() const { return control<QComboBox>("cboEmail"); }
+    CircleShape* lamp() const { return control<CircleShape>("shpSend"); }
+    OptionButton* saveOption(int index) const {
+        return control<OptionButton>(QString("optSaveOption_%1").arg(index));
+    }
+    std::vector<std::string> entries(const QComboBox* box) const {
+        std::vector<std::string> texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts.push_back(FromQt(box->itemText(i)).value_or("?"));
+        return texts;
+    }
+
+    void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4)); }
+    void click(const QString& name) { click(control<QWidget>(name)); }
+    // Chooses an entry of a list in its pop-up, as the player does.
+    void choose(QComboBox* box, int entry) {
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        const QRect item = view->visualRect(view->model()->index(entry, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    }
+    // Types into the address box, one key at a time.
+    void typeAddress(const QString& text) { QTest::keyClicks(email()->lineEdit(), text); }
+
+    std::vector<std::string> shown() const { return Messages().texts(); }
+
+    ScriptedDialogs dialogs;
+    FileDialogBackend* previousDialogs = nullptr;
+    frmUpDownOthers* screen = nullptr;
+};
+
+} // namespace mk::test
