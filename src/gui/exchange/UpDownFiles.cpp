@@ -1,14 +1,18 @@
 // The exchange screen's files: saving the chosen records to the floppy folder or a chosen file,
 // loading a file into the screen's loaded records, and committing them into the tables.
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "core/exchange/ExchangeCommit.h"
 #include "core/exchange/ExchangeFile.h"
+#include "core/exchange/FloppyExchangeFile.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
+#include "core/platform/RunTimeError.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 #include "gui/exchange/UpDownLook.h"
 #include "gui/exchange/frmUpDownOthers.h"
@@ -20,7 +24,14 @@ namespace {
 
 const std::string ExchangeFilter = "Text Documents (*.txt)|*.txt";
 const std::string ProposedName = "SharedKelvroStats.txt";
-const std::string FloppyName = "SharedKelvaroStats.txt";
+
+// The file's name as a failed save names it.
+std::string SavedName(int index) {
+    if (index == 1)
+        return ProposedName;
+    const std::string path = FloppyExchangePath();
+    return path.substr(path.rfind('/') + 1);
+}
 
 } // namespace
 
@@ -58,13 +69,23 @@ ExchangeProgress frmUpDownOthers::Progress() {
 void frmUpDownOthers::lblSave_Click(int index) {
     StartLongWork();
     const std::string chosen = ListText(cboPlayer[1]);
-    const std::optional<std::string> encoded = EncodeExchangeFile(world_.store, SaveKind, chosen, Progress());
+    std::optional<std::string> encoded;
+    bool written = false;
+    try {
+        encoded = EncodeExchangeFile(world_.store, SaveKind, chosen, Progress());
+        if (encoded)
+            written = WriteExchangeFile(index, *encoded);
+    } catch (const RunTimeError&) {
+        // A value the shift cannot store: no file is written.
+        MsgBox("Unable to save file " + SavedName(index) + "!", "Error!", MsgIcon::Critical);
+        EndLongWork();
+        return;
+    }
     if (!encoded) {
         MsgBox(chosen + " cannot be saved in a Game Record format!", "Error!", MsgIcon::Critical);
         EndLongWork();
         return;
     }
-    const bool written = WriteExchangeFile(index, *encoded);
     setEnabled(true);
     HideWaitLabels();
     // Only a file that was written is announced; a cancelled dialog passes silently.
@@ -74,20 +95,21 @@ void frmUpDownOthers::lblSave_Click(int index) {
 }
 
 bool frmUpDownOthers::WriteExchangeFile(int index, const std::string& encoded) {
-    if (index == 0)
-        return WriteTextFile(FloppyFolder() + FloppyName, encoded, false);
-    SaveTextAs(CommonDialog1, ProposedName, ExchangeFilter, encoded);
-    return true;
+    if (index == 1)
+        return SaveTextAs(CommonDialog1, ProposedName, ExchangeFilter, encoded);
+    if (WriteFloppyExchangeFile(encoded))
+        return true;
+    // Without a disk the write has said so itself.
+    if (QFileInfo(QFile::decodeName(QByteArray::fromStdString(FloppyFolder()))).isDir())
+        MsgBox("Unable to save file " + SavedName(0) + "!", "Error!", MsgIcon::Critical);
+    return false;
 }
 
 // ---- Loading -------------------------------------------------------------------------------------
 
 void frmUpDownOthers::lblLoad_Click(int index) {
-    std::string text;
-    if (index == 0)
-        ReadTextFile(FloppyFolder() + FloppyName, text);
-    else
-        text = OpenAndReadFile(CommonDialog1, ExchangeFilter, ProposedName);
+    const std::string text =
+        index == 0 ? ReadFloppyExchangeFile() : OpenAndReadFile(CommonDialog1, ExchangeFilter, ProposedName);
     if (IsBlank(text)) {
         lblTypeNotify->hide();
         return;

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -76,6 +77,37 @@ class ExchangeTest : public WorldTest {
         entry[PlayerField::Status] = status;
         entry[PlayerField::HomeHost] = homeHost;
     }
+
+    // A completed game of the player on this computer: the line scores of a fair game, the given total,
+    // and the running score rising evenly to it.
+    void addGame(const std::string& player, int total, const std::string& start = "10:00:00") {
+        GameRecord& game = store().GameRecords[++store().GameCount];
+        const std::string fields[] = {player, "Competition", "4242", "3/4/2026", start, "10:30:00",
+                                      "yes",  "1",           "0",    "18",       "15",  "12",
+                                      "9",    "6",           "3",    "63",       "50",  "24",
+                                      "40",   "25",          "20",   "22",       "181", std::to_string(total),
+                                      "1"};
+        for (std::size_t f = 1; f <= std::size(fields); ++f)
+            game[f] = fields[f - 1];
+        for (int round = 1; round <= 12; ++round)
+            game[GameField::RoundPts(round)] = std::to_string(total * round / 12);
+    }
+    // A statistics record of the player with every figure "0" and every date "0/0/0000".
+    void addStats(const std::string& player) {
+        const int number = ++store().StatsCount;
+        StatsRecord& stats = store().StatsRecords[number];
+        stats = {};
+        stats[StatsField::Player] = player;
+        stats[StatsField::HostNumber] = "4242";
+        FillBlankStatsFields(store(), number);
+    }
+
+    // The removable-media folder under this test's home, and the exchange file's place in it.
+    std::string floppyFile() const { return home->path().toStdString() + "/Floppy/SharedKelvaroStats.txt"; }
+    void insertFloppy() const { QDir(home->path()).mkpath("Floppy"); }
+    // A file of the home folder.
+    std::string homeFile(const std::string& name) const { return home->path().toStdString() + "/" + name; }
+    void choosePath(const std::string& path) { dialogs.choices.push_back({DialogOutcome::Chosen, path}); }
 
     frmUpDownOthers& open() {
         screen = &screens->show<frmUpDownOthers>();

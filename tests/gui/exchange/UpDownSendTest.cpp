@@ -12,9 +12,10 @@ using test::MailSink;
 using test::Messages;
 using test::ReceivedMail;
 
-const std::string Body = "I would like to add my stats to yours. If you would like to add my stats to see how "
-                         "they compare to yours please download stats and load to application "
-                         "(Upload-Download w/Others).";
+const std::string Body =
+    "I would like to add my stats to yours. If you would like to add my stats to see how "
+    "they compare to yours please download stats and load to application "
+    "(Upload-Download w/Others).";
 
 class UpDownSendTest : public test::ExchangeTest {
   protected:
