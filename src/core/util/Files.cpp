@@ -48,7 +48,9 @@ bool Replace(const std::string& path, const std::string& text) {
     QSaveFile file(ToPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteAll(file, text)) {
+    // The text is flushed here, not left to the commit: a write cut short while the commit flushes
+    // (a full disk, a file-size limit) would otherwise still rename the shortened file into place.
+    if (!WriteAll(file, text) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
