@@ -55,6 +55,41 @@ class ScriptedDialogs : public FileDialogBackend {
     }
 };
 
+// A game of the player played on the computer numbered host: the line scores of a fair game, the given
+// total, and the running score rising evenly to it; an unfinished game neither won nor lost.
+inline void WriteGame(GameRecord& game, const std::string& player, const std::string& host, int total,
+                      const std::string& start, bool completed = true) {
+    const std::string fields[] = {player,
+                                  "Competition",
+                                  host,
+                                  "3/4/2026",
+                                  start,
+                                  "10:30:00",
+                                  completed ? "yes" : "no",
+                                  completed ? "1" : "0",
+                                  "0",
+                                  "18",
+                                  "15",
+                                  "12",
+                                  "9",
+                                  "6",
+                                  "3",
+                                  "63",
+                                  "50",
+                                  "24",
+                                  "40",
+                                  "25",
+                                  "20",
+                                  "22",
+                                  "181",
+                                  std::to_string(total),
+                                  "1"};
+    for (std::size_t f = 1; f <= std::size(fields); ++f)
+        game[f] = fields[f - 1];
+    for (int round = 1; round <= 12; ++round)
+        game[GameField::RoundPts(round)] = std::to_string(total * round / 12);
+}
+
 class ExchangeTest : public WorldTest {
   protected:
     void SetUp() override {
@@ -78,19 +113,8 @@ class ExchangeTest : public WorldTest {
         entry[PlayerField::HomeHost] = homeHost;
     }
 
-    // A completed game of the player on this computer: the line scores of a fair game, the given total,
-    // and the running score rising evenly to it.
     void addGame(const std::string& player, int total, const std::string& start = "10:00:00") {
-        GameRecord& game = store().GameRecords[++store().GameCount];
-        const std::string fields[] = {player, "Competition", "4242", "3/4/2026", start, "10:30:00",
-                                      "yes",  "1",           "0",    "18",       "15",  "12",
-                                      "9",    "6",           "3",    "63",       "50",  "24",
-                                      "40",   "25",          "20",   "22",       "181", std::to_string(total),
-                                      "1"};
-        for (std::size_t f = 1; f <= std::size(fields); ++f)
-            game[f] = fields[f - 1];
-        for (int round = 1; round <= 12; ++round)
-            game[GameField::RoundPts(round)] = std::to_string(total * round / 12);
+        WriteGame(store().GameRecords[++store().GameCount], player, "4242", total, start);
     }
     // A statistics record of the player with every figure "0" and every date "0/0/0000".
     void addStats(const std::string& player) {
