@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/FileDialogScript.h"
 #include "common/TestWorld.h"
 #include "core/platform/CodePage.h"
 #include "core/records/DataFiles.h"
@@ -24,36 +25,6 @@
 #include "gui/widgets/OptionButton.h"
 
 namespace mk::test {
-
-// Answers each file dialog from a script (a cancel once the script is used up) and remembers how it
-// was asked.
-class ScriptedDialogs : public FileDialogBackend {
-  public:
-    std::deque<DialogChoice> choices;
-    struct Asked {
-        bool save;
-        std::string fileName;
-        QString filter;
-    };
-    std::vector<Asked> asked;
-
-    DialogChoice ShowSave(QWidget*, const std::string& fileName, const QString& filter) override {
-        return next(true, fileName, filter);
-    }
-    DialogChoice ShowOpen(QWidget*, const std::string& fileName, const QString& filter) override {
-        return next(false, fileName, filter);
-    }
-
-  private:
-    DialogChoice next(bool save, const std::string& fileName, const QString& filter) {
-        asked.push_back({save, fileName, filter});
-        if (choices.empty())
-            return {DialogOutcome::Cancelled, {}};
-        DialogChoice choice = choices.front();
-        choices.pop_front();
-        return choice;
-    }
-};
 
 // A game of the player played on the computer numbered host: the line scores of a fair game, the given
 // total, and the running score rising evenly to it; an unfinished game neither won nor lost.
