@@ -22,16 +22,21 @@ namespace {
 using test::Messages;
 using test::WriteGame;
 
+// Every record as a fresh start leaves it, the data files in the folder.
+void FreshRecords(RecordStore& store, const std::string& folder) {
+    SetDataPaths(store, folder);
+    InitVitals(store);
+    InitMemorySettings(store);
+    InitPlayerList(store);
+    InitGameRecords(store);
+    InitStatsRecords(store);
+}
+
 // One computer: its own data folder, records and screens.
 struct Installation {
     Installation(const std::string& folder, const std::string& host, const std::string& hostName) {
         RecordStore& store = world.store;
-        SetDataPaths(store, folder);
-        InitVitals(store);
-        InitMemorySettings(store);
-        InitPlayerList(store);
-        InitGameRecords(store);
-        InitStatsRecords(store);
+        FreshRecords(store, folder);
         store.Vitals[VitalsField::HostNumber] = host;
         store.Vitals[VitalsField::HostName] = hostName;
         RegisterAppScreens(screens);
@@ -184,12 +189,7 @@ void ExpectSameTables(const RecordStore& actual, const RecordStore& expected) {
 std::unique_ptr<World> Restarted(const std::string& folder) {
     auto world = std::make_unique<World>();
     RecordStore& store = world->store;
-    SetDataPaths(store, folder);
-    InitVitals(store);
-    InitMemorySettings(store);
-    InitPlayerList(store);
-    InitGameRecords(store);
-    InitStatsRecords(store);
+    FreshRecords(store, folder);
     EXPECT_EQ(LoadVitals(store), FileCondition::Sound);
     EXPECT_EQ(LoadPlayerList(store), FileCondition::Sound);
     EXPECT_EQ(LoadGameRecords(store, world->GameProgress), FileCondition::Sound);

@@ -357,11 +357,36 @@ TEST_F(UpDownFilesTest, ACommitReportsAndIsOfferedOnlyOncePerLoad) {
     EXPECT_EQ(store().GameCount, 3);
 }
 
-TEST_F(UpDownFilesTest, LongWorkShowsItsProgressOnADisabledScreenUnderTheHourglass) {
-    addPlayer("Ann");
-    for (int g = 0; g < 120; ++g)
-        addGame("Ann", 200 + g, "10:00:" + std::string(g < 10 ? "0" : "") + std::to_string(g % 60));
-    insertFloppy();
+class UpDownFilesTest_Progress : public UpDownFilesTest {
+  protected:
+    void gamesOfAnn(int count) {
+        addPlayer("Ann");
+        for (int g = 0; g < count; ++g)
+            addGame("Ann", 200 + g, "10:" + std::to_string(10 + g / 60) + ":" + std::to_string(10 + g % 60));
+        insertFloppy();
+    }
+};
+
+TEST_F(UpDownFilesTest_Progress, NinetyNineGamesAreSavedAndCommittedWithoutProgress) {
+    gamesOfAnn(99);
+    open();
+    SeenProgress progress(label("lblSaveDisplay_1"), screen);
+    click("lblSave_0");
+    EXPECT_TRUE(progress.seen.empty());
+    // The load's decoding shows its progress whatever the file's size.
+    store().GameCount = 0;
+    click("lblLoad_0");
+    ASSERT_FALSE(progress.seen.empty());
+    EXPECT_EQ(progress.captions().back(), "Loading Records");
+    progress.seen.clear();
+    click("lblCommit");
+    EXPECT_EQ(store().GameCount, 99);
+    EXPECT_TRUE(progress.seen.empty());
+    expectIdle();
+}
+
+TEST_F(UpDownFilesTest_Progress, LongWorkShowsItsProgressOnADisabledScreenUnderTheHourglass) {
+    gamesOfAnn(120);
     open();
     SeenProgress progress(label("lblSaveDisplay_1"), screen);
     click("lblSave_0");
