@@ -106,7 +106,7 @@ std::size_t RecordsRoom(const std::vector<std::string_view>& words, std::size_t 
 // Deals the words after the kind word into GAME records of 43 fields each. Every record after the
 // first starts with its own kind word, which is passed over; only that one, so a player named like
 // the kind reads as himself, and never inside the first record, whose kind word is the file's.
-bool DealGames(const std::vector<std::string_view>& words, LoadedRecords& loaded) {
+bool DealGames(const std::vector<std::string_view>& words, bool finalSeparator, LoadedRecords& loaded) {
     loaded.Games.reserve(RecordsRoom(words, 1 + GameWords, GameCapacity));
     loaded.GameRoster.reserve(loaded.Games.capacity());
     std::size_t field = 0;
@@ -132,6 +132,10 @@ bool DealGames(const std::vector<std::string_view>& words, LoadedRecords& loaded
             field = 0;
         }
     }
+    // The last game's last round empty, the text ends in the ";" before it (an unfinished game can
+    // leave it so): that field ends the file rather than a separator after the last record.
+    if (field == GameWords - 1 && finalSeparator)
+        return IsSoundGame(loaded.Games.back());
     return field == 0;
 }
 
@@ -164,7 +168,7 @@ std::optional<LoadedRecords> Deal(const std::string& plain) {
     const std::vector<std::string_view> words = Words(plain);
     LoadedRecords loaded;
     loaded.Kind.assign(words.front());
-    const bool whole = loaded.Kind == ExchangeKind::Game         ? DealGames(words, loaded)
+    const bool whole = loaded.Kind == ExchangeKind::Game ? DealGames(words, plain.back() == ';', loaded)
                        : loaded.Kind == ExchangeKind::Statistics ? DealStats(words, loaded)
                                                                  : false;
     if (!whole || (loaded.Games.empty() && loaded.Stats.empty()))
