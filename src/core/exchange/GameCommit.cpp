@@ -8,6 +8,7 @@
 
 #include "core/exchange/CommitIndex.h"
 #include "core/exchange/CommitReports.h"
+#include "core/exchange/ExchangeFile.h"
 #include "core/exchange/ExchangeProgressText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/GameRecordServices.h"
@@ -20,9 +21,12 @@
 namespace mk {
 namespace {
 
-// The sender's roster fields of a received game's player.
-namespace SenderField {
-enum : std::size_t { Password = 1, StartDate, Skill, Experience, HomeHost, HostName };
+// The sending computer's roster field of a received game's player.
+const std::string& Sent(const LoadedRosterFields& sender, std::size_t playerField) {
+    for (std::size_t k = 0; k < ExchangeRosterFields.size(); ++k)
+        if (ExchangeRosterFields[k] == playerField)
+            return sender[k + 1];
+    throw RunTimeError("Subscript out of range");
 }
 
 // The six fields that make two game records one game.
@@ -143,7 +147,7 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
         const LoadedRosterFields& sender = loaded.GameRoster[i];
         if (const int number = rosterIndex[player]) {
             KnownPlayer& entry = roster[static_cast<std::size_t>(number) - 1];
-            if (entry.homeHost != sender[SenderField::HomeHost]) {
+            if (entry.homeHost != Sent(sender, PlayerField::HomeHost)) {
                 violate(player, everybody);
                 continue;
             }
@@ -154,7 +158,7 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
             }
             entry.refreshed = true;
         } else {
-            roster.push_back({0, sender[SenderField::HomeHost], true});
+            roster.push_back({0, Sent(sender, PlayerField::HomeHost), true});
             rosterIndex.Add(player, static_cast<int>(roster.size()));
             step.roster = RosterStep::Create;
             ++plan.newPlayers;
@@ -196,18 +200,13 @@ void TakeRoster(RecordStore& store, const Decision& step, const std::string& pla
                 const LoadedRosterFields& sender) {
     if (step.roster == RosterStep::Refresh) {
         PlayerRecord& entry = store.PlayerList[step.entry];
-        entry[PlayerField::Password] = sender[SenderField::Password];
-        entry[PlayerField::Skill] = sender[SenderField::Skill];
-        entry[PlayerField::Experience] = sender[SenderField::Experience];
+        for (const std::size_t field : {PlayerField::Password, PlayerField::Skill, PlayerField::Experience})
+            entry[field] = Sent(sender, field);
     } else if (step.roster == RosterStep::Create) {
         PlayerRecord& entry = AppendPlayer(store);
         entry[PlayerField::Name] = player;
-        entry[PlayerField::HomeHost] = sender[SenderField::HomeHost];
-        entry[PlayerField::HostName] = sender[SenderField::HostName];
-        entry[PlayerField::Password] = sender[SenderField::Password];
-        entry[PlayerField::StartDate] = sender[SenderField::StartDate];
-        entry[PlayerField::Skill] = sender[SenderField::Skill];
-        entry[PlayerField::Experience] = sender[SenderField::Experience];
+        for (const std::size_t field : ExchangeRosterFields)
+            entry[field] = Sent(sender, field);
         entry[PlayerField::Status] = PlayerStatus::Active;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "core/exchange/CommitIndex.h"
 #include "core/exchange/CommitReports.h"
+#include "core/exchange/ExchangeFile.h"
 #include "core/records/GameRecordServices.h"
 #include "core/records/Init.h"
 #include "core/records/TableCount.h"
@@ -17,11 +18,6 @@
 
 namespace mk {
 namespace {
-
-// The statistics field that received field k (1 to 92) carries: the per-line ranks are not sent.
-std::size_t StatsFieldOf(std::size_t received) {
-    return received < StatsField::OSixPtsRnk ? received : received + StatsField::LineCount;
-}
 
 // The fields a received record is compared with.
 constexpr std::array<std::size_t, 3> Compared{StatsField::Player, StatsField::HostNumber,
@@ -128,7 +124,7 @@ void WriteRecords(RecordStore& store, const LoadedRecords& loaded, const Plan& p
         }
         StatsRecord& stats = store.StatsRecords[number];
         for (std::size_t k = first; k <= ExchangeStatsRecord::FieldCount; ++k)
-            stats[StatsFieldOf(k)] = received[k];
+            stats[ExchangeStatsField(k)] = received[k];
         if (!write.record)
             FillBlankStatsFields(store, number);
     }
