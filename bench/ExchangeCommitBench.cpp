@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/exchange/ExchangeCommit.h"
+#include "core/exchange/ExchangeFile.h"
 #include "core/records/Init.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
@@ -176,7 +177,7 @@ void BM_StatsCommitOf999Updates(benchmark::State& state) {
         FillStats(stats, PlayerName(p), Val(stats[StatsField::OGComplete]) + 1 + random() % 5, random);
         ExchangeStatsRecord& received = loaded.Stats.emplace_back();
         for (std::size_t k = 1; k <= ExchangeStatsRecord::FieldCount; ++k)
-            received[k] = stats[k < StatsField::OSixPtsRnk ? k : k + StatsField::LineCount];
+            received[k] = stats[ExchangeStatsField(k)];
     }
     Commit(state, *base, loaded, state.range(0), "RECORDS SUCCESSFULLY ADDED!");
 }

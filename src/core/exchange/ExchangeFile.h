@@ -62,7 +62,8 @@ struct ExchangeLoad {
 // first word other than a kind, a last record cut short, no complete record, more records than the
 // record tables hold, a blank Player, or a number field that is not a number from 0 to below 10^9
 // (TotalPts of every game; Win to RankAtTime and the round scores of a completed one; every
-// statistics field but Player, HostNumber and the three high-score dates). A final ";" is passed over.
+// statistics field but Player, HostNumber and the three high-score dates). A final ";" is passed over,
+// unless the last game lacks just its last round score: then that score is empty, as a save writes it.
 ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgress& progress);
 
 } // namespace mk

@@ -59,6 +59,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 // A count, score or rank that the statistics can sum and compare.
 bool IsFigure(const std::string& field) {
+    // Up to nine digits is a figure: the common case, told without converting the number.
+    if (!field.empty() && field.size() <= 9 &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return true;
     const auto value = TryVal(field);
     return value && *value >= 0 && *value < 1e9;
 }
@@ -93,12 +97,18 @@ bool IsSoundStats(const ExchangeStatsRecord& stats) {
     return true;
 }
 
+// How many records of the given number of words the words after the kind word can hold.
+std::size_t RecordsRoom(const std::vector<std::string_view>& words, std::size_t recordWords,
+                        std::size_t capacity) {
+    return std::min((words.size() - 1) / recordWords + 1, capacity);
+}
+
 // Deals the words after the kind word into GAME records of 43 fields each. Every record after the
 // first starts with its own kind word, which is passed over; only that one, so a player named like
 // the kind reads as himself, and never inside the first record, whose kind word is the file's.
-bool DealGames(const std::vector<std::string_view>& words, LoadedRecords& loaded) {
-    GameRecord game;
-    LoadedRosterFields roster;
+bool DealGames(const std::vector<std::string_view>& words, bool finalSeparator, LoadedRecords& loaded) {
+    loaded.Games.reserve(RecordsRoom(words, 1 + GameWords, GameCapacity));
+    loaded.GameRoster.reserve(loaded.Games.capacity());
     std::size_t field = 0;
     for (std::size_t i = 1; i < words.size(); ++i) {
         if (++field == 1) {
@@ -106,39 +116,44 @@ bool DealGames(const std::vector<std::string_view>& words, LoadedRecords& loaded
                 ++i;
             if (i == words.size() || loaded.Games.size() == GameCapacity)
                 return false;
+            loaded.Games.emplace_back();
+            loaded.GameRoster.emplace_back();
         }
+        GameRecord& game = loaded.Games.back();
         if (field < RosterFrom)
             game[field].assign(words[i]);
         else if (field < RoundsFrom)
-            roster[field - RosterFrom + 1].assign(words[i]);
+            loaded.GameRoster.back()[field - RosterFrom + 1].assign(words[i]);
         else
             game[GameField::RoundPts(static_cast<int>(field - RoundsFrom + 1))].assign(words[i]);
         if (field == GameWords) {
             if (!IsSoundGame(game))
                 return false;
-            loaded.Games.push_back(std::move(game));
-            loaded.GameRoster.push_back(std::move(roster));
-            game = {};
-            roster = {};
             field = 0;
         }
     }
+    // The last game's last round empty, the text ends in the ";" before it (an unfinished game can
+    // leave it so): that field ends the file rather than a separator after the last record.
+    if (field == GameWords - 1 && finalSeparator)
+        return IsSoundGame(loaded.Games.back());
     return field == 0;
 }
 
 // Deals the words after the kind word into STATISTICS records of 92 fields each, one after another.
 bool DealStats(const std::vector<std::string_view>& words, LoadedRecords& loaded) {
-    ExchangeStatsRecord stats;
+    loaded.Stats.reserve(RecordsRoom(words, ExchangeStatsRecord::FieldCount, StatsCapacity));
     std::size_t field = 0;
     for (std::size_t i = 1; i < words.size(); ++i) {
-        if (++field == 1 && loaded.Stats.size() == StatsCapacity)
-            return false;
+        if (++field == 1) {
+            if (loaded.Stats.size() == StatsCapacity)
+                return false;
+            loaded.Stats.emplace_back();
+        }
+        ExchangeStatsRecord& stats = loaded.Stats.back();
         stats[field].assign(words[i]);
         if (field == ExchangeStatsRecord::FieldCount) {
             if (!IsSoundStats(stats))
                 return false;
-            loaded.Stats.push_back(std::move(stats));
-            stats = {};
             field = 0;
         }
     }
@@ -153,7 +168,7 @@ std::optional<LoadedRecords> Deal(const std::string& plain) {
     const std::vector<std::string_view> words = Words(plain);
     LoadedRecords loaded;
     loaded.Kind.assign(words.front());
-    const bool whole = loaded.Kind == ExchangeKind::Game         ? DealGames(words, loaded)
+    const bool whole = loaded.Kind == ExchangeKind::Game ? DealGames(words, plain.back() == ';', loaded)
                        : loaded.Kind == ExchangeKind::Statistics ? DealStats(words, loaded)
                                                                  : false;
     if (!whole || (loaded.Games.empty() && loaded.Stats.empty()))

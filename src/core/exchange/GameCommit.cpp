@@ -4,25 +4,29 @@
 #include <cstddef>
 #include <functional>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "core/exchange/CommitIndex.h"
 #include "core/exchange/CommitReports.h"
+#include "core/exchange/ExchangeFile.h"
+#include "core/exchange/ExchangeProgressText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/GameRecordServices.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/ReceivedGameFolds.h"
 #include "core/stats/StatsFold.h"
-#include "core/util/Numbers.h"
+#include "core/stats/ranking/RecordPrefetch.h"
 
 namespace mk {
 namespace {
 
-// The sender's roster fields of a received game's player.
-namespace SenderField {
-enum : std::size_t { Password = 1, StartDate, Skill, Experience, HomeHost, HostName };
+// The sending computer's roster field of a received game's player.
+const std::string& Sent(const LoadedRosterFields& sender, std::size_t playerField) {
+    for (std::size_t k = 0; k < ExchangeRosterFields.size(); ++k)
+        if (ExchangeRosterFields[k] == playerField)
+            return sender[k + 1];
+    throw RunTimeError("Subscript out of range");
 }
 
 // The six fields that make two game records one game.
@@ -49,7 +53,7 @@ struct SameIdentity {
 };
 
 // The games a received record is compared with: the stored ones and those this commit appends.
-using KnownGames = std::unordered_set<const GameRecord*, IdentityHash, SameIdentity>;
+using KnownGames = CommitIndex<const GameRecord*, IdentityHash, SameIdentity>;
 
 enum class RosterStep { Keep, Refresh, Create };
 
@@ -58,8 +62,8 @@ struct Decision {
     std::size_t received = 0; // its place in the file, from 0
     bool append = false;      // else it is passed over: only its progress step runs
     RosterStep roster = RosterStep::Keep;
-    int entry = 0;         // the roster entry refreshed
-    bool newStats = false; // its fold makes the player's first statistics record
+    int entry = 0;       // the roster entry refreshed
+    int statsRecord = 0; // the player's first statistics record; 0: its fold makes it
 };
 
 struct Plan {
@@ -91,36 +95,44 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
     const int games = CheckedCount(store.GameCount, GameCapacity);
     const int players = CheckedCount(store.PlayerCount, PlayerCapacity);
     const int statsCount = CheckedCount(store.StatsCount, StatsCapacity);
+    const std::size_t received = loaded.Games.size();
 
-    KnownGames known;
-    known.reserve(static_cast<std::size_t>(games) + loaded.Games.size());
-    for (int g = 1; g <= games; ++g)
-        known.insert(&store.GameRecords[g]);
-    std::unordered_map<std::string_view, KnownPlayer> roster;
-    std::unordered_set<std::string_view> barred; // names of a "RETIRED" or "TRANSIENT" entry
+    KnownGames known(static_cast<std::size_t>(games) + received);
+    for (int g = 1; g <= games; ++g) {
+        if (g + IndexPrefetchDistance <= games)
+            PrefetchFields(store.GameRecords[g + IndexPrefetchDistance], GameIdentity);
+        known.Add(&store.GameRecords[g], g);
+    }
+    std::vector<KnownPlayer> roster; // by their number in the index, from 1
+    NameIndex rosterIndex(static_cast<std::size_t>(players) + received);
+    NameIndex barred(static_cast<std::size_t>(players)); // names of a "RETIRED" or "TRANSIENT" entry
     for (int p = 1; p <= players; ++p) {
         const PlayerRecord& entry = store.PlayerList[p];
-        roster.emplace(entry[PlayerField::Name], KnownPlayer{p, entry[PlayerField::HomeHost]});
+        if (rosterIndex.Add(entry[PlayerField::Name], static_cast<int>(roster.size()) + 1))
+            roster.push_back({p, entry[PlayerField::HomeHost]});
         if (Barred(entry))
-            barred.insert(entry[PlayerField::Name]);
+            barred.Add(entry[PlayerField::Name], p);
     }
-    std::unordered_set<std::string_view> withStats;
-    for (int s = 1; s <= statsCount; ++s)
-        withStats.insert(store.StatsRecords[s][StatsField::Player]);
+    NameIndex firstStats(static_cast<std::size_t>(statsCount) + received);
+    for (int s = 1; s <= statsCount; ++s) {
+        if (s + IndexPrefetchDistance <= statsCount)
+            PrefetchFields(store.StatsRecords[s + IndexPrefetchDistance], std::array{StatsField::Player});
+        firstStats.Add(store.StatsRecords[s][StatsField::Player], s);
+    }
 
     Plan plan;
-    std::unordered_set<std::string_view> listed;
+    NameIndex listed(received);
     const auto violate = [&](std::string_view name, bool once) {
-        if (listed.insert(name).second || !once)
+        if (listed.Add(name, 1) || !once)
             plan.violations.emplace_back(name);
     };
     const std::string& here = store.Vitals[VitalsField::HostNumber];
     const bool everybody = chosen == EverybodyChoice;
-    for (std::size_t i = 0; i < loaded.Games.size(); ++i) {
+    for (std::size_t i = 0; i < received; ++i) {
         const GameRecord& game = loaded.Games[i];
         const std::string& player = game[GameField::Player];
-        const bool duplicate = known.contains(&game);
-        const bool turnedAway = barred.contains(player);
+        const bool duplicate = known.Holds(&game);
+        const bool turnedAway = barred.Holds(player);
         if (turnedAway)
             violate(player, true);
         if (duplicate || turnedAway) {
@@ -133,9 +145,9 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
             continue;
         }
         const LoadedRosterFields& sender = loaded.GameRoster[i];
-        if (const auto found = roster.find(player); found != roster.end()) {
-            KnownPlayer& entry = found->second;
-            if (entry.homeHost != sender[SenderField::HomeHost]) {
+        if (const int number = rosterIndex[player]) {
+            KnownPlayer& entry = roster[static_cast<std::size_t>(number) - 1];
+            if (entry.homeHost != Sent(sender, PlayerField::HomeHost)) {
                 violate(player, everybody);
                 continue;
             }
@@ -146,68 +158,55 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
             }
             entry.refreshed = true;
         } else {
-            roster.emplace(player, KnownPlayer{0, sender[SenderField::HomeHost], true});
+            roster.push_back({0, Sent(sender, PlayerField::HomeHost), true});
+            rosterIndex.Add(player, static_cast<int>(roster.size()));
             step.roster = RosterStep::Create;
             ++plan.newPlayers;
         }
         step.append = true;
-        step.newStats = withStats.insert(player).second;
-        plan.newStats += step.newStats;
-        known.insert(&game);
+        step.statsRecord = firstStats[player];
+        if (!step.statsRecord)
+            firstStats.Add(player, statsCount + ++plan.newStats);
+        known.Add(&game, games + ++plan.appended);
         if (FoldsAsCompleted(game))
             plan.lastRanked = plan.steps.size();
         plan.steps.push_back(step);
-        ++plan.appended;
     }
     return plan;
 }
 
-// The caption of the commit's progress, for 100 or more received records: "Loading - " & the whole
-// percentage & "%", changed only when the percentage grows.
+// The commit's progress steps: the captions "Loading - n%", only for 100 or more received records.
 class LoadingProgress {
   public:
     LoadingProgress(std::size_t received, const ExchangeProgress& progress)
-        : received_(received), progress_(progress) {
+        : received_(static_cast<long long>(received)), caption_(progress, "Loading") {
         if (Shown())
-            progress_.ShowWaitLabels();
+            progress.ShowWaitLabels();
     }
 
     // The progress step of received record number (from 1).
     void Step(std::size_t number) {
-        if (!Shown())
-            return;
-        const std::string percent =
-            Format(static_cast<double>(number) / static_cast<double>(received_) * 100, "0");
-        const double value = Val(percent);
-        if (value > last_) {
-            progress_.ShowCaption("Loading - " + percent + "%");
-            last_ = value;
-        }
+        if (Shown())
+            caption_.Reached(static_cast<long long>(number), received_);
     }
 
   private:
     bool Shown() const { return received_ >= 100; }
-    std::size_t received_;
-    const ExchangeProgress& progress_;
-    double last_ = 0;
+    long long received_;
+    PercentCaption caption_;
 };
 
 void TakeRoster(RecordStore& store, const Decision& step, const std::string& player,
                 const LoadedRosterFields& sender) {
     if (step.roster == RosterStep::Refresh) {
         PlayerRecord& entry = store.PlayerList[step.entry];
-        entry[PlayerField::Password] = sender[SenderField::Password];
-        entry[PlayerField::Skill] = sender[SenderField::Skill];
-        entry[PlayerField::Experience] = sender[SenderField::Experience];
+        for (const std::size_t field : {PlayerField::Password, PlayerField::Skill, PlayerField::Experience})
+            entry[field] = Sent(sender, field);
     } else if (step.roster == RosterStep::Create) {
         PlayerRecord& entry = AppendPlayer(store);
         entry[PlayerField::Name] = player;
-        entry[PlayerField::HomeHost] = sender[SenderField::HomeHost];
-        entry[PlayerField::HostName] = sender[SenderField::HostName];
-        entry[PlayerField::Password] = sender[SenderField::Password];
-        entry[PlayerField::StartDate] = sender[SenderField::StartDate];
-        entry[PlayerField::Skill] = sender[SenderField::Skill];
-        entry[PlayerField::Experience] = sender[SenderField::Experience];
+        for (const std::size_t field : ExchangeRosterFields)
+            entry[field] = Sent(sender, field);
         entry[PlayerField::Status] = PlayerStatus::Active;
     }
 }
@@ -223,9 +222,9 @@ void Append(World& world, const LoadedRecords& loaded, const Plan& plan, Loading
             const GameRecord& game = loaded.Games[step.received];
             store.GameRecords[++world.GameToFold] = game;
             TakeRoster(store, step, game[GameField::Player], loaded.GameRoster[step.received]);
-            if (step.newStats)
+            if (!step.statsRecord)
                 ClearNextStatsSlot(store);
-            folds.Fold();
+            folds.Fold(step.statsRecord);
             if (s == plan.lastRanked)
                 folds.Rank();
         }

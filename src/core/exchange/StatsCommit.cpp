@@ -1,26 +1,27 @@
 #include "core/exchange/StatsCommit.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "core/exchange/CommitIndex.h"
 #include "core/exchange/CommitReports.h"
+#include "core/exchange/ExchangeFile.h"
 #include "core/records/GameRecordServices.h"
 #include "core/records/Init.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/StatisticsEngine.h"
+#include "core/stats/ranking/RecordPrefetch.h"
 #include "core/util/Numbers.h"
 
 namespace mk {
 namespace {
 
-// The statistics field that received field k (1 to 92) carries: the per-line ranks are not sent.
-std::size_t StatsFieldOf(std::size_t received) {
-    return received < StatsField::OSixPtsRnk ? received : received + StatsField::LineCount;
-}
+// The fields a received record is compared with.
+constexpr std::array<std::size_t, 3> Compared{StatsField::Player, StatsField::HostNumber,
+                                              StatsField::OGComplete};
 
 // A player's first statistics record as the commit sees it: a stored one, or one this commit
 // appends, with the host and completed games it holds once the records before are written.
@@ -28,6 +29,14 @@ struct KnownRecord {
     int record = 0;
     std::string_view host;
     std::string_view completed;
+};
+
+// A player whose record the commit takes: his first roster entry (0: he needs one) and the host of his
+// first statistics record.
+struct Taken {
+    std::string_view name;
+    int entry = 0;
+    std::string_view host;
 };
 
 // One received record that the commit writes: into its player's first record, or a new one (0).
@@ -39,64 +48,64 @@ struct Write {
 struct Plan {
     std::vector<Write> writes;
     std::vector<std::string> violations;
-    std::vector<std::string_view> taken; // the players whose games are deleted, each once, in file order
-    std::vector<int> takenEntries;       // each one's first roster entry, 0 when a new one is needed
+    std::vector<Taken> taken;         // each once, in file order
+    std::vector<KnownRecord> records; // by their number in the index, from 1
     int newRecords = 0;
     int newPlayers = 0;
-    std::unordered_map<std::string_view, KnownRecord> records;
 };
 
 // Decides every received record against the tables as they are, without changing them.
 Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::string& chosen) {
     const int statsCount = CheckedCount(store.StatsCount, StatsCapacity);
     const int players = CheckedCount(store.PlayerCount, PlayerCapacity);
+    const std::size_t received = loaded.Stats.size();
     Plan plan;
+    NameIndex records(static_cast<std::size_t>(statsCount) + received);
     for (int s = 1; s <= statsCount; ++s) {
+        if (s + IndexPrefetchDistance <= statsCount)
+            PrefetchFields(store.StatsRecords[s + IndexPrefetchDistance], Compared);
         const StatsRecord& stats = store.StatsRecords[s];
-        plan.records.emplace(stats[StatsField::Player],
-                             KnownRecord{s, stats[StatsField::HostNumber], stats[StatsField::OGComplete]});
+        if (records.Add(stats[StatsField::Player], static_cast<int>(plan.records.size()) + 1))
+            plan.records.push_back({s, stats[StatsField::HostNumber], stats[StatsField::OGComplete]});
     }
-    std::unordered_map<std::string_view, int> roster; // first entry of each name
-    std::unordered_set<std::string_view> retired;
+    NameIndex roster(static_cast<std::size_t>(players)); // first entry of each name
+    NameIndex retired(static_cast<std::size_t>(players));
     for (int p = 1; p <= players; ++p) {
         const PlayerRecord& entry = store.PlayerList[p];
-        roster.emplace(entry[PlayerField::Name], p);
+        roster.Add(entry[PlayerField::Name], p);
         if (entry[PlayerField::Status] == PlayerStatus::Retired)
-            retired.insert(entry[PlayerField::Name]);
+            retired.Add(entry[PlayerField::Name], p);
     }
 
     const bool everybody = chosen == EverybodyChoice;
-    std::unordered_set<std::string_view> onList;
-    for (std::size_t i = 0; i < loaded.Stats.size(); ++i) {
-        const ExchangeStatsRecord& received = loaded.Stats[i];
-        const std::string& player = received[StatsField::Player];
-        const auto found = plan.records.find(player);
-        if (found != plan.records.end() &&
-            (found->second.host != received[StatsField::HostNumber] ||
-             Val(std::string(found->second.completed)) > Val(received[StatsField::OGComplete]))) {
-            plan.violations.push_back(player);
-            continue;
-        }
-        if (retired.contains(player)) {
+    NameIndex onList(received);
+    for (std::size_t i = 0; i < received; ++i) {
+        const ExchangeStatsRecord& sent = loaded.Stats[i];
+        const std::string& player = sent[StatsField::Player];
+        const int number = records[player];
+        KnownRecord* local = number ? &plan.records[static_cast<std::size_t>(number) - 1] : nullptr;
+        if ((local && (local->host != sent[StatsField::HostNumber] ||
+                       Val(std::string(local->completed)) > Val(sent[StatsField::OGComplete]))) ||
+            retired.Holds(player)) {
             plan.violations.push_back(player);
             continue;
         }
         if (!everybody && chosen != player)
             continue;
-        if (found != plan.records.end()) {
-            plan.writes.push_back({i, found->second.record});
-            found->second.completed = received[StatsField::OGComplete];
+        if (local) {
+            plan.writes.push_back({i, local->record});
+            local->completed = sent[StatsField::OGComplete];
         } else {
             plan.writes.push_back({i, 0});
-            plan.records.emplace(player,
-                                 KnownRecord{statsCount + ++plan.newRecords, received[StatsField::HostNumber],
-                                             received[StatsField::OGComplete]});
+            plan.records.push_back(
+                {statsCount + ++plan.newRecords, sent[StatsField::HostNumber], sent[StatsField::OGComplete]});
+            records.Add(player, static_cast<int>(plan.records.size()));
         }
-        if (onList.insert(player).second) {
-            plan.taken.push_back(player);
-            const auto entry = roster.find(player);
-            plan.takenEntries.push_back(entry == roster.end() ? 0 : entry->second);
-            plan.newPlayers += entry == roster.end();
+        if (onList.Add(player, 1)) {
+            const int entry = roster[player];
+            plan.taken.push_back(
+                {player, entry, plan.records[static_cast<std::size_t>(records[player]) - 1].host});
+            plan.newPlayers += !entry;
         }
     }
     return plan;
@@ -115,7 +124,7 @@ void WriteRecords(RecordStore& store, const LoadedRecords& loaded, const Plan& p
         }
         StatsRecord& stats = store.StatsRecords[number];
         for (std::size_t k = first; k <= ExchangeStatsRecord::FieldCount; ++k)
-            stats[StatsFieldOf(k)] = received[k];
+            stats[ExchangeStatsField(k)] = received[k];
         if (!write.record)
             FillBlankStatsFields(store, number);
     }
@@ -126,15 +135,15 @@ void WriteRecords(RecordStore& store, const LoadedRecords& loaded, const Plan& p
 void MarkTaken(RecordStore& store, const Plan& plan) {
     store.RemovalCount = static_cast<int>(plan.taken.size());
     for (std::size_t n = 0; n < plan.taken.size(); ++n) {
-        const std::string_view name = plan.taken[n];
-        store.RemovalNames[n + 1] = name;
-        if (const int entry = plan.takenEntries[n]) {
-            store.PlayerList[entry][PlayerField::Status] = PlayerStatus::Transient;
+        const Taken& taken = plan.taken[n];
+        store.RemovalNames[n + 1] = taken.name;
+        if (taken.entry) {
+            store.PlayerList[taken.entry][PlayerField::Status] = PlayerStatus::Transient;
             continue;
         }
         PlayerRecord& entry = AppendPlayer(store);
-        entry[PlayerField::Name] = name;
-        entry[PlayerField::HomeHost] = plan.records.at(name).host;
+        entry[PlayerField::Name] = taken.name;
+        entry[PlayerField::HomeHost] = taken.host;
         entry[PlayerField::Status] = PlayerStatus::Transient;
         entry[PlayerField::QualityPts] = "none";
     }

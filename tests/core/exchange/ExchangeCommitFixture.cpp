@@ -1,5 +1,6 @@
 #include "ExchangeCommitFixture.h"
 
+#include "core/exchange/ExchangeFile.h"
 #include "core/records/Init.h"
 
 namespace mk::test {
@@ -87,7 +88,7 @@ void AddStats(RecordStore& store, const StatsRecord& stats) {
 ExchangeStatsRecord Sent(const StatsRecord& stats) {
     ExchangeStatsRecord sent;
     for (std::size_t k = 1; k <= ExchangeStatsRecord::FieldCount; ++k)
-        sent[k] = stats[k < StatsField::OSixPtsRnk ? k : k + StatsField::LineCount];
+        sent[k] = stats[ExchangeStatsField(k)];
     return sent;
 }
 

@@ -4,10 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
 #include "core/exchange/FloppyExchangeFile.h"
 
@@ -63,15 +62,10 @@ TEST_F(ExchangeFileFloppyTest, AWriteCutShortLeavesTheOldFileWhole) {
     ASSERT_TRUE(WriteFloppyExchangeFile("old"));
     // A file-size limit stops the new file part of the way: the old one must not have been removed or
     // emptied first.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteFloppyExchangeFile(std::string(4096, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = [&] {
+        const test::FileSizeLimit limit(64);
+        return WriteFloppyExchangeFile(std::string(4096, 'x'));
+    }();
     EXPECT_FALSE(written);
     EXPECT_EQ(bytes(), "old\r\n");
     EXPECT_EQ(QDir(floppy()).entryList(QDir::Files), QStringList{QStringLiteral("SharedKelvaroStats.txt")});

@@ -82,6 +82,19 @@ TEST(ExchangeFileRoundTrip, EveryTravellingFieldOfEveryStatisticsRecordComesBack
     }
 }
 
+TEST(ExchangeFileRoundTrip, AnUnfinishedLastGameWithoutItsLastRoundScoreComesBack) {
+    auto store = test::NewStore();
+    AddGame(*store, "Ann");
+    GameRecord& unfinished = AddGame(*store, "Ann");
+    unfinished[GameField::Completed] = "no";
+    unfinished[GameField::RankAtTime] = "";
+    unfinished[GameField::RoundPts(12)] = "";
+    const ExchangeLoad load = SavedAndRead(*store, ExchangeKind::Game, EverybodyChoice);
+    ASSERT_EQ(load.Verdict, LoadVerdict::Loaded);
+    ASSERT_EQ(load.Records.Games.size(), 2u);
+    EXPECT_EQ(load.Records.Games[1].fields, unfinished.fields);
+}
+
 TEST(ExchangeFileRoundTrip, OnlyTheBlanksAtTheEndOfTheWholeTextAreLost) {
     auto store = test::NewStore();
     AddStatsRecord(*store, "Ann")[StatsField::CRecRank] = " 7 ";

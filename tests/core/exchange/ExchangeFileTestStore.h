@@ -8,6 +8,7 @@
 
 #include "core/exchange/ExchangeProgress.h"
 #include "core/records/World.h"
+#include "core/util/Text.h"
 
 namespace mk::test {
 
@@ -71,12 +72,10 @@ inline StatsRecord& AddStatsRecord(RecordStore& store, const std::string& player
 // The text's words at ";", a final ";" making no empty word.
 inline std::vector<std::string> WordsOf(const std::string& text) {
     std::vector<std::string> words;
-    std::size_t from = 0;
-    while (from < text.size()) {
-        const std::size_t end = std::min(text.find(';', from), text.size());
-        words.push_back(text.substr(from, end - from));
-        from = end + 1;
-    }
+    int position = 1;
+    std::string word;
+    while (GetWord(text, ";", position, word))
+        words.push_back(word);
     return words;
 }
 

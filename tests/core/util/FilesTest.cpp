@@ -2,11 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
 #include "core/platform/Paths.h"
 #include "core/util/Files.h"
@@ -50,15 +49,10 @@ TEST_F(FilesTest, AReplacingWriteCutShortFailsAndLeavesTheOldFile) {
     const std::string path = folder() + "a.txt";
     ASSERT_TRUE(WriteTextFile(path, "old", false));
     // A file-size limit stops a text small enough to wait in the write buffer until the end.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteTextFile(path, std::string(4096, 'x'), false);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const bool written = [&] {
+        const test::FileSizeLimit limit(64);
+        return WriteTextFile(path, std::string(4096, 'x'), false);
+    }();
     EXPECT_FALSE(written);
     EXPECT_EQ(raw(path), "old\r\n");
     EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
