@@ -1,0 +1,288 @@
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "common/TestWorld.h"
+#include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ShadowTestFiles.h"
+#include "core/exchange/ShadowWorldState.h"
+#include "core/game/SetupFixture.h"
+#include "core/records/Init.h"
+#include "core/util/Files.h"
+
+namespace mk {
+namespace {
+
+using test::ResultFields;
+namespace RF = test::ResultField;
+
+// Ann's installation (1234567) receives the results of the duel that Bob played against her game.
+class ShadowResultsLoadTest : public test::WorldTest {
+  protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        initEveryRecord();
+        store().Vitals[VitalsField::HostNumber] = "1234567";
+        addPlayer("Ann", "secret", "1234567");
+        world->GameType = "Shadow-Play-Complete";
+        world->NumberOfPlayers = "1";
+        world->GamePlayers[0] = {"Ann", "1234567"};
+    }
+    RecordStore& store() { return world->store; }
+    PlayerRecord& addPlayer(const std::string& name, const std::string& password, const std::string& home,
+                            const std::string& status = "ACTIVE") {
+        test::AddPlayer(store(), name, password, status);
+        PlayerRecord& player = store().PlayerList[store().PlayerCount];
+        player[PlayerField::HomeHost] = home;
+        return player;
+    }
+    static std::string results(const ResultFields& bob = test::BobsResult(),
+                               const ResultFields& ann = test::AnnsResult()) {
+        return test::ResultsFileText({bob, ann});
+    }
+    ShadowLoad load(const std::string& text) { return LoadShadowResults(*world, text); }
+
+    void expectUntouched(const std::string& text, ShadowVerdict verdict, const std::string& message,
+                         const std::string& title, MsgIcon icon) {
+        const std::string before = test::WorldState(*world);
+        const ShadowLoad result = load(text);
+        EXPECT_EQ(result.Verdict, verdict);
+        EXPECT_EQ(result.Text, message);
+        EXPECT_EQ(result.Title, title);
+        EXPECT_EQ(result.Icon, icon);
+        EXPECT_EQ(test::WorldState(*world), before);
+    }
+    void expectNotCompatible(const std::string& text) {
+        expectUntouched(text, ShadowVerdict::NotCompatible,
+                        "This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
+                        MsgIcon::Critical);
+    }
+    // Ann's own shadow-opponent file of the duel, where her board saved it.
+    void keepOwnShadowFile() {
+        ASSERT_TRUE(
+            WriteTextFile(store().ShadowFilePath, test::ShadowFileText(test::AnnsShadowGame()), false));
+    }
+};
+
+TEST_F(ShadowResultsLoadTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAdded) {
+    world->CurrentGame[1][38] = "kept average";
+    world->CurrentGame[3][GameField::Player] = "Cid";
+    store().PlayerList[2][PlayerField::QualityPts] = "77";
+    const ShadowLoad result = load(results());
+    ASSERT_EQ(result.Verdict, ShadowVerdict::Accepted);
+    EXPECT_EQ(result.Opponent, "Bob");
+
+    const ResultFields bob = test::BobsResult(), ann = test::AnnsResult();
+    for (std::size_t field = 1; field <= 25; ++field) {
+        EXPECT_EQ(world->CurrentGame[1][field], bob[field]) << field;
+        EXPECT_EQ(world->CurrentGame[2][field], ann[field]) << field;
+    }
+    for (int round = 1; round <= 12; ++round) {
+        EXPECT_EQ(world->CurrentGame[1][GameField::RoundPts(round)], bob[RF::RoundPts(round)]);
+        EXPECT_EQ(world->CurrentGame[2][GameField::RoundPts(round)], ann[RF::RoundPts(round)]);
+    }
+    EXPECT_EQ(world->CurrentGame[1][38], "kept average") << "the averages are not the file's";
+    EXPECT_EQ(world->GameType, "Shadow-Play-Complete");
+    EXPECT_EQ(world->NumberOfPlayers, "2");
+    EXPECT_EQ(world->GamePlayers[0].Name, "Ann");
+
+    ASSERT_EQ(store().PlayerCount, 2);
+    const PlayerRecord& added = store().PlayerList[2];
+    const std::vector<std::pair<std::size_t, std::string>> expected = {
+        {PlayerField::Name, "Bob"},           {PlayerField::HomeHost, "7654321"},
+        {PlayerField::HostName, "BobsBox"},   {PlayerField::Status, "ACTIVE"},
+        {PlayerField::StartDate, "1/2/2025"}, {PlayerField::Experience, "Newbie"},
+        {PlayerField::Skill, "Unknown"},      {PlayerField::Password, "bobpass"},
+        {PlayerField::QualityPts, "0"},
+    };
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(added[field], value) << "field " << field;
+
+    const MemoryRecord& memory = store().Memory;
+    EXPECT_EQ(memory[MemoryField::LastGameType], "Shadow-Play-Complete");
+    EXPECT_EQ(memory[MemoryField::LastNumberOfPlayers], "2");
+    EXPECT_EQ(memory[MemoryField::LastSeat1], "Ann");
+    EXPECT_EQ(memory[MemoryField::LastSeat2], "Bob");
+    EXPECT_EQ(memory[MemoryField::LastSeat3], "Cid");
+}
+
+TEST_F(ShadowResultsLoadTest, AKnownOpponentKeepsHisStartDateUnlessItIsBlank) {
+    for (const char* startDate : {"7/7/2007", ""}) {
+        SCOPED_TRACE(startDate);
+        PlayerRecord& bob = addPlayer("Bob", "old", "7654321");
+        bob[PlayerField::StartDate] = startDate;
+        bob[PlayerField::Skill] = "Great";
+        ASSERT_EQ(load(results()).Verdict, ShadowVerdict::Accepted);
+        EXPECT_EQ(bob[PlayerField::StartDate], *startDate ? startDate : "1/2/2025");
+        EXPECT_EQ(bob[PlayerField::Password], "bobpass");
+        EXPECT_EQ(bob[PlayerField::HostName], "BobsBox");
+        EXPECT_EQ(bob[PlayerField::Skill], "Great");
+        EXPECT_EQ(store().PlayerCount, 2);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ShadowResultsLoadTest, ThePlayerLoggedInMayBeInEitherRecord) {
+    world->GamePlayers[0] = {"Bob", "7654321"};
+    addPlayer("Bob", "bobpass", "7654321");
+    const ShadowLoad result = load(results());
+    ASSERT_EQ(result.Verdict, ShadowVerdict::Accepted);
+    EXPECT_EQ(result.Opponent, "Ann");
+    EXPECT_EQ(store().PlayerCount, 2);
+}
+
+TEST_F(ShadowResultsLoadTest, AShadowOpponentFileIsTheOtherScreensAndChangesNothing) {
+    expectUntouched(test::ShadowFileText(test::AnnsShadowGame()), ShadowVerdict::WrongKind,
+                    "This file is configured for a Shadow opponent. Please choose Shadow Opponent-Play!",
+                    "MirraboKelvaro", MsgIcon::None);
+}
+
+TEST_F(ShadowResultsLoadTest, ARecordThatNoDuelCanHaveMadeIsNotCompatible) {
+    struct Case {
+        const char* what;
+        bool bobs; // the spoiled record: Bob's, else Ann's
+        std::function<void(ResultFields&)> spoil;
+    };
+    const auto set = [](std::size_t field, const char* value) {
+        return [field, value](ResultFields& r) { r[field] = value; };
+    };
+    const Case cases[] = {
+        {"a name of nine characters", true, set(GameField::Player, "Bobbinson")},
+        {"a game type not a competition", true, set(GameField::Type, "Shadow-Play")},
+        {"host number 0", false, set(GameField::HostNumber, "0")},
+        {"a date not in the calendar", true, set(GameField::Date, "2/29/2026")},
+        {"a time without seconds", false, set(GameField::TimeStart, "10:11")},
+        {"an end time of letters", true, set(GameField::TimeEnd, "ab:cd:ef")},
+        {"an unfinished game", true, set(GameField::Completed, "no")},
+        {"the loser marked as winner", true, set(GameField::Win, "1")},
+        {"the winner marked with a loss", false, set(GameField::Loss, "1")},
+        {"a sixes score no dice give", true, set(GameField::SixPts, "7")},
+        {"a full house score no dice give", false, set(GameField::FullPts, "21")},
+        {"a score with a sign", true, set(GameField::TwoPts, "+4")},
+        {"a score with a leading zero", true, set(GameField::TwoPts, "04")},
+        {"an upper total that is not the sum", true, set(GameField::LTotalPts, "43")},
+        {"a lower total that is not the sum", false, set(GameField::RTotalPts, "387")},
+        {"a total that is not the sum", true, set(GameField::TotalPts, "61")},
+        {"rank 0", false, set(GameField::RankAtTime, "0")},
+        {"a blank rank", true, set(GameField::RankAtTime, "")},
+        {"a password of three characters", true, set(RF::Password, "abc")},
+        {"a start date of month 13", true, set(RF::StartDate, "13/1/2025")},
+        {"a skill with a control character", true, set(RF::Skill, "Un\x05known")},
+        {"home 0", false, set(RF::HomeHost, "0")},
+        {"a computer name of eleven characters", true, set(RF::HostName, "ElevenChars")},
+        {"a running score that falls", true, set(RF::RoundPts(8), "61")},
+        {"a running score that misses the total", false, set(RF::RoundPts(12), "450")},
+        {"a round that scored no line's score", true, set(RF::RoundPts(1), "19")},
+        {"two records of one player", false, set(GameField::Player, "Bob")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultFields bob = test::BobsResult(), ann = test::AnnsResult();
+        c.spoil(c.bobs ? bob : ann);
+        expectNotCompatible(results(bob, ann));
+    }
+}
+
+TEST_F(ShadowResultsLoadTest, TextsThatAreNoResultsFileAreNotCompatible) {
+    const ResultFields bob = test::BobsResult(), ann = test::AnnsResult();
+    ResultFields short42 = ann;
+    short42.pop_back();
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"another first word", test::ResultsFileText({bob, ann}, "SHADOW-PLAYED")},
+        {"one record", test::ResultsFileText({bob})},
+        {"three records", test::ResultsFileText({bob, ann, bob})},
+        {"five records", test::ResultsFileText({bob, ann, bob, ann, bob})},
+        {"a record one field short", test::ResultsFileText({bob, short42})},
+        {"a byte that cannot be decoded", results() + "\xFE"},
+        {"larger than a results file can be", results() + std::string(70000, '\x1d')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectNotCompatible(c.text);
+    }
+    ResultFields noStartDate = ann;
+    noStartDate[RF::StartDate] = "";
+    EXPECT_EQ(load(results(bob, noStartDate)).Verdict, ShadowVerdict::Accepted)
+        << "a start date may be blank";
+}
+
+TEST_F(ShadowResultsLoadTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScoreAsItsRolls) {
+    // Ann's rounds in another order: a sound record, but not the game she played.
+    ResultFields reordered = test::AnnsResult();
+    reordered[RF::RoundPts(1)] = "20";
+    EXPECT_EQ(load(results(test::BobsResult(), reordered)).Verdict, ShadowVerdict::Accepted)
+        << "without her file nothing tells";
+    TearDown();
+    SetUp();
+    keepOwnShadowFile();
+    expectNotCompatible(results(test::BobsResult(), reordered));
+    ResultFields otherChance = test::AnnsResult();
+    for (std::size_t field : {std::size_t{GameField::ChancePts}})
+        otherChance[field] = "17";
+    for (std::size_t field : {std::size_t{GameField::RTotalPts}})
+        otherChance[field] = "389";
+    otherChance[GameField::TotalPts] = "452";
+    otherChance[RF::RoundPts(12)] = "452";
+    expectNotCompatible(results(test::BobsResult(), otherChance));
+    EXPECT_EQ(load(results()).Verdict, ShadowVerdict::Accepted) << "the duel she played";
+}
+
+TEST_F(ShadowResultsLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
+    const auto storeGame = [&](const ResultFields& record, const char* total) {
+        GameRecord& game = store().GameRecords[++store().GameCount];
+        for (std::size_t field = 1; field <= 25; ++field)
+            game[field] = record[field];
+        game[GameField::TotalPts] = total;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* message;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"the player logged in is in neither record",
+         [&] {
+             world->GamePlayers[0].Name = "Cid";
+             storeGame(test::BobsResult(), "62");
+         },
+         "The player logged in does not match the player saved in this match!", "Player Error!"},
+        {"Bob's game is stored",
+         [&] {
+             storeGame(test::BobsResult(), "62");
+             addPlayer("Bob", "x", "1", "TRANSIENT");
+         },
+         "Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!"},
+        {"Ann's game is stored", [&] { storeGame(test::AnnsResult(), "451"); },
+         "Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!"},
+        {"another Bob at another home", [&] { addPlayer("Bob", "x", "1", "RETIRED"); },
+         "Records indicate there is already a player named Bob.", "Cannot play!"},
+        {"Bob known through received statistics", [&] { addPlayer("Bob", "x", "7654321", "TRANSIENT"); },
+         "Cannot ShadowPlay against an opponent designated as a TRANSIENT!", "Cannot play!"},
+        {"Bob retired", [&] { addPlayer("Bob", "x", "7654321", "RETIRED"); },
+         "Cannot ShadowPlay against an opponent who retired!", "Cannot play!"},
+        {"a full roster without Bob",
+         [&] {
+             while (store().PlayerCount < PlayerCapacity)
+                 addPlayer("P" + std::to_string(store().PlayerCount), "pass", "1234567");
+         },
+         "The roster is full: it holds 999 players, as many as it can keep. No more players can be added!",
+         "Error!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        expectUntouched(results(), ShadowVerdict::Refused, c.message, c.title, MsgIcon::Critical);
+        TearDown();
+        SetUp();
+    }
+    // The duplicate test needs the total too.
+    storeGame(test::BobsResult(), "63");
+    EXPECT_EQ(load(results()).Verdict, ShadowVerdict::Accepted);
+}
+
+} // namespace
+} // namespace mk
