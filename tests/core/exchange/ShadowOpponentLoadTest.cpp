@@ -3,6 +3,7 @@
 
 #include "common/TestWorld.h"
 #include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ShadowSpoiledFiles.h"
 #include "core/exchange/ShadowTestFiles.h"
 #include "core/exchange/ShadowWorldState.h"
 #include "core/game/SetupFixture.h"
@@ -136,88 +137,15 @@ TEST_F(ShadowOpponentLoadTest, AResultsFileIsTheOtherScreensAndChangesNothing) {
 }
 
 TEST_F(ShadowOpponentLoadTest, AFileThatCannotBeReplayedIsNotCompatible) {
-    struct Case {
-        const char* what;
-        std::function<void(ShadowRecord&)> spoil;
-    };
-    const auto roll = [](ShadowRecord& s, int r) -> ShadowRoll& {
-        return s.Rolls[static_cast<std::size_t>(r)];
-    };
-    const Case cases[] = {
-        {"another game type", [](ShadowRecord& s) { s.CreatorGameType = "Shadow-Play"; }},
-        {"a date with a leading zero", [](ShadowRecord& s) { s.GameDate = "03/4/2026"; }},
-        {"a date not in the calendar", [](ShadowRecord& s) { s.GameDate = "2/30/2026"; }},
-        {"a two-digit year", [](ShadowRecord& s) { s.GameDate = "3/4/26"; }},
-        {"a start time of one hour digit", [](ShadowRecord& s) { s.GameTimeStart = "1:11:12"; }},
-        {"an end time past midnight", [](ShadowRecord& s) { s.GameTimeEnd = "24:00:00"; }},
-        {"host number 0", [](ShadowRecord& s) { s.CreatorHostNumber = "0"; }},
-        {"host number of eight digits", [](ShadowRecord& s) { s.CreatorHostNumber = "12345678"; }},
-        {"host number with a leading zero", [](ShadowRecord& s) { s.CreatorHostNumber = "0123"; }},
-        {"host number not a number", [](ShadowRecord& s) { s.CreatorHostNumber = "12a"; }},
-        {"no name", [](ShadowRecord& s) { s.CreatorName = ""; }},
-        {"a name of nine characters", [](ShadowRecord& s) { s.CreatorName = "Annabelle"; }},
-        {"a name with a trailing blank", [](ShadowRecord& s) { s.CreatorName = "Ann "; }},
-        {"a password of three characters", [](ShadowRecord& s) { s.CreatorPassword = "abc"; }},
-        {"a password of nine characters", [](ShadowRecord& s) { s.CreatorPassword = "abcdefghi"; }},
-        {"a password with a tab", [](ShadowRecord& s) { s.CreatorPassword = "se\tcret"; }},
-        {"a computer name of eleven characters", [](ShadowRecord& s) { s.CreatorHostName = "ElevenChars"; }},
-        {"a computer name with a control character", [](ShadowRecord& s) { s.CreatorHostName = "PC\x05"; }},
-        {"no address", [](ShadowRecord& s) { s.CreatorEmail = "  "; }},
-        {"two addresses", [](ShadowRecord& s) { s.CreatorEmail = "ann@example.org,eve@example.org"; }},
-        {"an address with a blank inside", [](ShadowRecord& s) { s.CreatorEmail = "ann @example.org"; }},
-        {"an address with a display name", [](ShadowRecord& s) { s.CreatorEmail = "<ann@example.org>"; }},
-        {"a die of 7", [&](ShadowRecord& s) { roll(s, 2).Die[4] = "7"; }},
-        {"a die of 0", [&](ShadowRecord& s) { roll(s, 1).Die[0] = "0"; }},
-        {"a blank die", [&](ShadowRecord& s) { roll(s, 3).Die[2] = ""; }},
-        {"a die of two digits", [&](ShadowRecord& s) { roll(s, 3).Die[2] = "66"; }},
-        {"a line that the board does not have", [&](ShadowRecord& s) { roll(s, 2).Choice = "7s"; }},
-        {"a line taken twice", [&](ShadowRecord& s) { roll(s, 3).Choice = "6s"; }},
-        {"a turn of four rolls",
-         [&](ShadowRecord& s) {
-             // The third turn (rolls 4 to 6) rolls once more before its line.
-             for (int r = ++s.ShadowRollCount; r > 4; --r)
-                 roll(s, r) = roll(s, r - 1);
-         }},
-        {"eleven turns", [](ShadowRecord& s) { --s.ShadowRollCount; }},
-        {"a last turn without its line", [&](ShadowRecord& s) { roll(s, 15).Choice.clear(); }},
-        {"a roll after the twelfth turn",
-         [&](ShadowRecord& s) {
-             roll(s, 16) = roll(s, 1);
-             ++s.ShadowRollCount;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ShadowRecord shadow = test::AnnsShadowGame();
-        c.spoil(shadow);
-        expectNotCompatible(test::ShadowFileText(shadow));
+    for (const test::SpoiledFile& file : test::SpoiledOpponentFiles()) {
+        SCOPED_TRACE(file.what);
+        expectNotCompatible(file.text);
     }
 }
 
-TEST_F(ShadowOpponentLoadTest, TextsThatAreNoShadowFileAreNotCompatible) {
+TEST_F(ShadowOpponentLoadTest, BlanksAroundTheTextAreNoHarm) {
+    // As the file's line end and a mail program's padding leave them.
     const std::string good = test::ShadowFileText(test::AnnsShadowGame());
-    std::vector<std::string> lastMissing = test::ShadowFields(test::AnnsShadowGame());
-    lastMissing.pop_back();
-    std::vector<std::string> rolls37 = test::ShadowFields(test::AnnsShadowGame());
-    for (int r = 0; r < 22; ++r)
-        rolls37.insert(rolls37.end(), {"1", "1", "1", "1", "1", ""});
-    struct Case {
-        const char* what;
-        std::string text;
-    } cases[] = {
-        {"the header alone", test::EncodedFields({"Ann", "1234567", "AnnsPC", "secret", "ann@example.org",
-                                                  "Shadow-Create", "3/4/2026", "10:11:12", "10:30:00"})},
-        {"the last field missing", test::EncodedFields(lastMissing)},
-        {"more rolls than a game has", test::EncodedFields(rolls37)},
-        {"a byte that cannot be decoded", good + "\xFD"},
-        {"larger than a shadow file can be", good + std::string(70000, '\x1d')},
-        {"plain words", "hello world"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        expectNotCompatible(c.text);
-    }
-    // Blanks around the text, as the file's line end leaves them, are no harm.
     EXPECT_EQ(load(good + std::string(3000, '\x1d') + "\r\n").Verdict, ShadowVerdict::Accepted);
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/TestWorld.h"
 #include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ShadowSpoiledFiles.h"
 #include "core/exchange/ShadowTestFiles.h"
 #include "core/exchange/ShadowWorldState.h"
 #include "core/game/SetupFixture.h"
@@ -137,76 +138,17 @@ TEST_F(ShadowResultsLoadTest, AShadowOpponentFileIsTheOtherScreensAndChangesNoth
                     "MirraboKelvaro", MsgIcon::None);
 }
 
-TEST_F(ShadowResultsLoadTest, ARecordThatNoDuelCanHaveMadeIsNotCompatible) {
-    struct Case {
-        const char* what;
-        bool bobs; // the spoiled record: Bob's, else Ann's
-        std::function<void(ResultFields&)> spoil;
-    };
-    const auto set = [](std::size_t field, const char* value) {
-        return [field, value](ResultFields& r) { r[field] = value; };
-    };
-    const Case cases[] = {
-        {"a name of nine characters", true, set(GameField::Player, "Bobbinson")},
-        {"a game type not a competition", true, set(GameField::Type, "Shadow-Play")},
-        {"host number 0", false, set(GameField::HostNumber, "0")},
-        {"a date not in the calendar", true, set(GameField::Date, "2/29/2026")},
-        {"a time without seconds", false, set(GameField::TimeStart, "10:11")},
-        {"an end time of letters", true, set(GameField::TimeEnd, "ab:cd:ef")},
-        {"an unfinished game", true, set(GameField::Completed, "no")},
-        {"the loser marked as winner", true, set(GameField::Win, "1")},
-        {"the winner marked with a loss", false, set(GameField::Loss, "1")},
-        {"a sixes score no dice give", true, set(GameField::SixPts, "7")},
-        {"a full house score no dice give", false, set(GameField::FullPts, "21")},
-        {"a score with a sign", true, set(GameField::TwoPts, "+4")},
-        {"a score with a leading zero", true, set(GameField::TwoPts, "04")},
-        {"an upper total that is not the sum", true, set(GameField::LTotalPts, "43")},
-        {"a lower total that is not the sum", false, set(GameField::RTotalPts, "387")},
-        {"a total that is not the sum", true, set(GameField::TotalPts, "61")},
-        {"rank 0", false, set(GameField::RankAtTime, "0")},
-        {"a blank rank", true, set(GameField::RankAtTime, "")},
-        {"a password of three characters", true, set(RF::Password, "abc")},
-        {"a start date of month 13", true, set(RF::StartDate, "13/1/2025")},
-        {"a skill with a control character", true, set(RF::Skill, "Un\x05known")},
-        {"home 0", false, set(RF::HomeHost, "0")},
-        {"a computer name of eleven characters", true, set(RF::HostName, "ElevenChars")},
-        {"a running score that falls", true, set(RF::RoundPts(8), "61")},
-        {"a running score that misses the total", false, set(RF::RoundPts(12), "450")},
-        {"a round that scored no line's score", true, set(RF::RoundPts(1), "19")},
-        {"two records of one player", false, set(GameField::Player, "Bob")},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        ResultFields bob = test::BobsResult(), ann = test::AnnsResult();
-        c.spoil(c.bobs ? bob : ann);
-        expectNotCompatible(results(bob, ann));
+TEST_F(ShadowResultsLoadTest, AFileThatNoDuelCanHaveMadeIsNotCompatible) {
+    for (const test::SpoiledFile& file : test::SpoiledResultsFiles()) {
+        SCOPED_TRACE(file.what);
+        expectNotCompatible(file.text);
     }
 }
 
-TEST_F(ShadowResultsLoadTest, TextsThatAreNoResultsFileAreNotCompatible) {
-    const ResultFields bob = test::BobsResult(), ann = test::AnnsResult();
-    ResultFields short42 = ann;
-    short42.pop_back();
-    struct Case {
-        const char* what;
-        std::string text;
-    } cases[] = {
-        {"another first word", test::ResultsFileText({bob, ann}, "SHADOW-PLAYED")},
-        {"one record", test::ResultsFileText({bob})},
-        {"three records", test::ResultsFileText({bob, ann, bob})},
-        {"five records", test::ResultsFileText({bob, ann, bob, ann, bob})},
-        {"a record one field short", test::ResultsFileText({bob, short42})},
-        {"a byte that cannot be decoded", results() + "\xFE"},
-        {"larger than a results file can be", results() + std::string(70000, '\x1d')},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        expectNotCompatible(c.text);
-    }
-    ResultFields noStartDate = ann;
+TEST_F(ShadowResultsLoadTest, AStartDateMayBeBlank) {
+    ResultFields noStartDate = test::BobsResult();
     noStartDate[RF::StartDate] = "";
-    EXPECT_EQ(load(results(bob, noStartDate)).Verdict, ShadowVerdict::Accepted)
-        << "a start date may be blank";
+    EXPECT_EQ(load(results(noStartDate)).Verdict, ShadowVerdict::Accepted);
 }
 
 TEST_F(ShadowResultsLoadTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScoreAsItsRolls) {

@@ -5,6 +5,7 @@
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
+#include "core/records/RememberedAddresses.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/util/Text.h"
@@ -94,7 +95,11 @@ void frmShadowCreate::cmdOK_Click() {
     Unload();
 }
 
-void frmShadowCreate::RememberShadowEmailAddress() {}
+void frmShadowCreate::RememberShadowEmailAddress() {
+    MemoryRecord& memory = world_.store.Memory;
+    RememberAddress(memory, memory[MemoryField::LastOpponentEmail]);
+    RememberAddress(memory, memory[MemoryField::LastOwnEmail]);
+}
 
 void frmShadowCreate::Form_Unload(bool&) {
     // The board or the saving screen is on its way: the setup is not shown again.
