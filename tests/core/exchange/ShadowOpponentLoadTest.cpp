@@ -1,57 +1,24 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "common/TestWorld.h"
-#include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ShadowLoadFixture.h"
 #include "core/exchange/ShadowSpoiledFiles.h"
-#include "core/exchange/ShadowTestFiles.h"
-#include "core/exchange/ShadowWorldState.h"
-#include "core/game/SetupFixture.h"
-#include "core/records/Init.h"
 
 namespace mk {
 namespace {
 
 // Bob's installation (7654321) receives Ann's recorded game.
-class ShadowOpponentLoadTest : public test::WorldTest {
+class ShadowOpponentLoadTest : public test::ShadowLoadTest {
   protected:
+    ShadowOpponentLoadTest() : ShadowLoadTest(LoadShadowOpponent) {}
     void SetUp() override {
-        WorldTest::SetUp();
-        initEveryRecord();
-        store().Vitals[VitalsField::HostNumber] = "7654321";
-        addPlayer("Bob", "bobpass", "7654321");
-        test::AddGames(store(), {"Bob", "Bob", "Bob"});
-        world->GameType = "Shadow-Play";
-        world->NumberOfPlayers = "1";
-        world->GamePlayers[0] = {"Bob", "7654321"};
+        ShadowLoadTest::SetUp();
+        install("7654321", "Bob", "bobpass", "Shadow-Play");
+        for (int game = 1; game <= 3; ++game)
+            store().GameRecords[++store().GameCount][GameField::Player] = "Bob";
     }
-    RecordStore& store() { return world->store; }
-    PlayerRecord& addPlayer(const std::string& name, const std::string& password, const std::string& home,
-                            const std::string& status = "ACTIVE") {
-        test::AddPlayer(store(), name, password, status);
-        PlayerRecord& player = store().PlayerList[store().PlayerCount];
-        player[PlayerField::HomeHost] = home;
-        return player;
-    }
-    ShadowLoad load(const std::string& text) { return LoadShadowOpponent(*world, text); }
+    using ShadowLoadTest::load;
     ShadowLoad load(const ShadowRecord& shadow) { return load(test::ShadowFileText(shadow)); }
-
-    // The file is refused with the message and nothing of the world changes.
-    void expectUntouched(const std::string& text, ShadowVerdict verdict, const std::string& message,
-                         const std::string& title, MsgIcon icon) {
-        const std::string before = test::WorldState(*world);
-        const ShadowLoad result = load(text);
-        EXPECT_EQ(result.Verdict, verdict);
-        EXPECT_EQ(result.Text, message);
-        EXPECT_EQ(result.Title, title);
-        EXPECT_EQ(result.Icon, icon);
-        EXPECT_EQ(test::WorldState(*world), before);
-    }
-    void expectNotCompatible(const std::string& text) {
-        expectUntouched(text, ShadowVerdict::NotCompatible,
-                        "This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
-                        MsgIcon::Critical);
-    }
 };
 
 TEST_F(ShadowOpponentLoadTest, AnUnknownCreatorIsAddedFromACleanSlotAndTakesSeatTwo) {
@@ -150,66 +117,35 @@ TEST_F(ShadowOpponentLoadTest, BlanksAroundTheTextAreNoHarm) {
 }
 
 TEST_F(ShadowOpponentLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        const char* message;
-        const char* title;
-    };
-    const Case cases[] = {
+    std::vector<test::LocalRefusal> cases = {
         {"the creator is the player logged in",
-         [&] {
+         [&](RecordStore&) {
              world->GamePlayers[0].Name = "Ann";
              addPlayer("Ann", "x", "1", "TRANSIENT");
          },
          "You cannot ShadowPlay against yourself!", "Error!"},
         {"the duel is stored already",
-         [&] {
-             GameRecord& game = store().GameRecords[++store().GameCount];
-             for (auto [field, value] : {std::pair{GameField::Player, "Ann"},
-                                         {GameField::HostNumber, "1234567"},
-                                         {GameField::Date, "3/4/2026"},
-                                         {GameField::TimeStart, "10:11:12"},
-                                         {GameField::TimeEnd, "10:30:00"}})
-                 game[field] = value;
+         [&](RecordStore&) {
+             test::StoreDuelGame(store(), test::AnnsResult());
              addPlayer("Ann", "x", "1", "TRANSIENT");
          },
          "Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!"},
-        {"another Ann at another home", [&] { addPlayer("Ann", "x", "1", "RETIRED"); },
-         "Records indicate there is already a player named Ann.", "Cannot play!"},
-        {"Ann known through received statistics", [&] { addPlayer("Ann", "x", "1234567", "TRANSIENT"); },
-         "Cannot ShadowPlay against an opponent designated as a TRANSIENT!", "Cannot play!"},
-        {"Ann retired", [&] { addPlayer("Ann", "x", "1234567", "RETIRED"); },
-         "Cannot ShadowPlay against an opponent who retired!", "Cannot play!"},
-        {"a full roster without Ann",
-         [&] {
-             while (store().PlayerCount < PlayerCapacity)
-                 addPlayer("P" + std::to_string(store().PlayerCount), "pass", "7654321");
-         },
-         "The roster is full: it holds 999 players, as many as it can keep. No more players can be added!",
-         "Error!"},
     };
-    for (const Case& c : cases) {
+    const std::vector<test::LocalRefusal> roster = test::RosterRefusals("Ann", "1234567", "7654321");
+    cases.insert(cases.end(), roster.begin(), roster.end());
+    for (const test::LocalRefusal& c : cases) {
         SCOPED_TRACE(c.what);
-        c.arrange();
-        expectUntouched(test::ShadowFileText(test::AnnsShadowGame()), ShadowVerdict::Refused, c.message,
-                        c.title, MsgIcon::Critical);
+        c.arrange(store());
+        expectRefused(test::ShadowFileText(test::AnnsShadowGame()), c.message, c.title);
         TearDown();
         SetUp();
     }
 }
 
 TEST_F(ShadowOpponentLoadTest, TheDuplicateTestNeedsAllFiveFieldsAndAFullRosterStillTakesAKnownCreator) {
-    GameRecord& game = store().GameRecords[++store().GameCount];
-    for (auto [field, value] : {std::pair{GameField::Player, "Ann"},
-                                {GameField::HostNumber, "1234567"},
-                                {GameField::Date, "3/4/2026"},
-                                {GameField::TimeStart, "10:11:13"},
-                                {GameField::TimeEnd, "10:30:00"}})
-        game[field] = value;
+    test::StoreDuelGame(store(), test::AnnsResult())[GameField::TimeStart] = "10:11:13";
     addPlayer("Ann", "x", "1234567");
-    while (store().PlayerCount < PlayerCapacity)
-        addPlayer("P" + std::to_string(store().PlayerCount), "pass", "7654321");
+    test::FillRoster(store(), "7654321");
     EXPECT_EQ(load(test::AnnsShadowGame()).Verdict, ShadowVerdict::Accepted);
     EXPECT_EQ(store().PlayerCount, PlayerCapacity);
 }

@@ -1,13 +1,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "common/TestWorld.h"
-#include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ShadowLoadFixture.h"
 #include "core/exchange/ShadowSpoiledFiles.h"
-#include "core/exchange/ShadowTestFiles.h"
-#include "core/exchange/ShadowWorldState.h"
-#include "core/game/SetupFixture.h"
-#include "core/records/Init.h"
 #include "core/util/Files.h"
 
 namespace mk {
@@ -17,45 +12,16 @@ using test::ResultFields;
 namespace RF = test::ResultField;
 
 // Ann's installation (1234567) receives the results of the duel that Bob played against her game.
-class ShadowResultsLoadTest : public test::WorldTest {
+class ShadowResultsLoadTest : public test::ShadowLoadTest {
   protected:
+    ShadowResultsLoadTest() : ShadowLoadTest(LoadShadowResults) {}
     void SetUp() override {
-        WorldTest::SetUp();
-        initEveryRecord();
-        store().Vitals[VitalsField::HostNumber] = "1234567";
-        addPlayer("Ann", "secret", "1234567");
-        world->GameType = "Shadow-Play-Complete";
-        world->NumberOfPlayers = "1";
-        world->GamePlayers[0] = {"Ann", "1234567"};
-    }
-    RecordStore& store() { return world->store; }
-    PlayerRecord& addPlayer(const std::string& name, const std::string& password, const std::string& home,
-                            const std::string& status = "ACTIVE") {
-        test::AddPlayer(store(), name, password, status);
-        PlayerRecord& player = store().PlayerList[store().PlayerCount];
-        player[PlayerField::HomeHost] = home;
-        return player;
+        ShadowLoadTest::SetUp();
+        install("1234567", "Ann", "secret", "Shadow-Play-Complete");
     }
     static std::string results(const ResultFields& bob = test::BobsResult(),
                                const ResultFields& ann = test::AnnsResult()) {
         return test::ResultsFileText({bob, ann});
-    }
-    ShadowLoad load(const std::string& text) { return LoadShadowResults(*world, text); }
-
-    void expectUntouched(const std::string& text, ShadowVerdict verdict, const std::string& message,
-                         const std::string& title, MsgIcon icon) {
-        const std::string before = test::WorldState(*world);
-        const ShadowLoad result = load(text);
-        EXPECT_EQ(result.Verdict, verdict);
-        EXPECT_EQ(result.Text, message);
-        EXPECT_EQ(result.Title, title);
-        EXPECT_EQ(result.Icon, icon);
-        EXPECT_EQ(test::WorldState(*world), before);
-    }
-    void expectNotCompatible(const std::string& text) {
-        expectUntouched(text, ShadowVerdict::NotCompatible,
-                        "This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
-                        MsgIcon::Critical);
     }
     // Ann's own shadow-opponent file of the duel, where her board saved it.
     void keepOwnShadowFile() {
@@ -174,50 +140,30 @@ TEST_F(ShadowResultsLoadTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScore
 
 TEST_F(ShadowResultsLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
     const auto storeGame = [&](const ResultFields& record, const char* total) {
-        GameRecord& game = store().GameRecords[++store().GameCount];
-        for (std::size_t field = 1; field <= 25; ++field)
-            game[field] = record[field];
-        game[GameField::TotalPts] = total;
+        test::StoreDuelGame(store(), record)[GameField::TotalPts] = total;
     };
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        const char* message;
-        const char* title;
-    };
-    const Case cases[] = {
+    std::vector<test::LocalRefusal> cases = {
         {"the player logged in is in neither record",
-         [&] {
+         [&](RecordStore&) {
              world->GamePlayers[0].Name = "Cid";
              storeGame(test::BobsResult(), "62");
          },
          "The player logged in does not match the player saved in this match!", "Player Error!"},
         {"Bob's game is stored",
-         [&] {
+         [&](RecordStore&) {
              storeGame(test::BobsResult(), "62");
              addPlayer("Bob", "x", "1", "TRANSIENT");
          },
          "Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!"},
-        {"Ann's game is stored", [&] { storeGame(test::AnnsResult(), "451"); },
+        {"Ann's game is stored", [&](RecordStore&) { storeGame(test::AnnsResult(), "451"); },
          "Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!"},
-        {"another Bob at another home", [&] { addPlayer("Bob", "x", "1", "RETIRED"); },
-         "Records indicate there is already a player named Bob.", "Cannot play!"},
-        {"Bob known through received statistics", [&] { addPlayer("Bob", "x", "7654321", "TRANSIENT"); },
-         "Cannot ShadowPlay against an opponent designated as a TRANSIENT!", "Cannot play!"},
-        {"Bob retired", [&] { addPlayer("Bob", "x", "7654321", "RETIRED"); },
-         "Cannot ShadowPlay against an opponent who retired!", "Cannot play!"},
-        {"a full roster without Bob",
-         [&] {
-             while (store().PlayerCount < PlayerCapacity)
-                 addPlayer("P" + std::to_string(store().PlayerCount), "pass", "1234567");
-         },
-         "The roster is full: it holds 999 players, as many as it can keep. No more players can be added!",
-         "Error!"},
     };
-    for (const Case& c : cases) {
+    const std::vector<test::LocalRefusal> roster = test::RosterRefusals("Bob", "7654321", "1234567");
+    cases.insert(cases.end(), roster.begin(), roster.end());
+    for (const test::LocalRefusal& c : cases) {
         SCOPED_TRACE(c.what);
-        c.arrange();
-        expectUntouched(results(), ShadowVerdict::Refused, c.message, c.title, MsgIcon::Critical);
+        c.arrange(store());
+        expectRefused(results(), c.message, c.title);
         TearDown();
         SetUp();
     }

@@ -89,6 +89,35 @@ class ShadowLoadScreensTest : public test::ShadowScreenTest {
         EXPECT_TRUE(button("cmdOK")->isEnabled());
         EXPECT_TRUE(button("cmdAbort")->isEnabled());
     }
+    // A file the screen's checks refuse, with what makes them refuse it.
+    struct Refusal {
+        std::string what;
+        std::function<void()> arrange;
+        std::string text;
+        Expected expected;
+    };
+    // Each refusal, then the roster's refusals of the opponent, on a screen opened afresh.
+    void expectRefusals(const std::function<Form&()>& openScreen, std::vector<Refusal> cases,
+                        const std::string& text, const std::string& opponent, const std::string& home,
+                        const std::string& localHome) {
+        for (const test::LocalRefusal& refusal : test::RosterRefusals(opponent, home, localHome))
+            cases.push_back({refusal.what,
+                             [this, refusal] { refusal.arrange(store()); },
+                             text,
+                             {refusal.message, refusal.title, MsgIcon::Critical, true}});
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.what);
+            openScreen();
+            c.arrange();
+            expectLoad(c.text, c.expected);
+            dialogs.asked.clear();
+            click(label("lblLoad"));
+            EXPECT_EQ(dialogs.asked.empty(), c.expected.marked)
+                << "a refused file of the screen's kind ends the visit";
+            TearDown();
+            SetUp();
+        }
+    }
     std::string annsGame() { return test::ShadowFileText(test::AnnsShadowGame()); }
     std::string duelResults() { return test::ResultsFileText({test::BobsResult(), test::AnnsResult()}); }
 
@@ -168,13 +197,7 @@ TEST_F(ShadowLoadScreensTest, ThePlayScreenRefusesEachFileItCannotPlayAndChanges
         TearDown();
         SetUp();
     }
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        std::string text;
-        Expected expected;
-    };
-    const Case cases[] = {
+    std::vector<Refusal> cases = {
         {"a results file",
          [] {},
          duelResults(),
@@ -185,48 +208,12 @@ TEST_F(ShadowLoadScreensTest, ThePlayScreenRefusesEachFileItCannotPlayAndChanges
          annsGame(),
          {"You cannot ShadowPlay against yourself!", "Error!", MsgIcon::Critical, true}},
         {"a duel played already",
-         [&] {
-             GameRecord& game = store().GameRecords[++store().GameCount];
-             const test::ResultFields ann = test::AnnsResult();
-             for (std::size_t field = 1; field <= 25; ++field)
-                 game[field] = ann[field];
-         },
+         [&] { test::StoreDuelGame(store(), test::AnnsResult()); },
          annsGame(),
          {"Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!",
           MsgIcon::Critical, true}},
-        {"another Ann",
-         [&] { addPlayer("Ann", "x", "99"); },
-         annsGame(),
-         {"Records indicate there is already a player named Ann.", "Cannot play!", MsgIcon::Critical, true}},
-        {"a transient Ann",
-         [&] { addPlayer("Ann", "x", "1234567", "TRANSIENT"); },
-         annsGame(),
-         {"Cannot ShadowPlay against an opponent designated as a TRANSIENT!", "Cannot play!",
-          MsgIcon::Critical, true}},
-        {"a retired Ann",
-         [&] { addPlayer("Ann", "x", "1234567", "RETIRED"); },
-         annsGame(),
-         {"Cannot ShadowPlay against an opponent who retired!", "Cannot play!", MsgIcon::Critical, true}},
-        {"a full roster",
-         [&] {
-             while (store().PlayerCount < PlayerCapacity)
-                 addPlayer("P" + std::to_string(store().PlayerCount), "pass", "7654321");
-         },
-         annsGame(),
-         {RosterFull, "Error!", MsgIcon::Critical, true}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        openPlay();
-        c.arrange();
-        expectLoad(c.text, c.expected);
-        dialogs.asked.clear();
-        click(label("lblLoad"));
-        EXPECT_EQ(dialogs.asked.empty(), c.expected.marked)
-            << "a refused file of the screen's kind ends the visit";
-        TearDown();
-        SetUp();
-    }
+    expectRefusals([this]() -> Form& { return openPlay(); }, cases, annsGame(), "Ann", "1234567", "7654321");
 }
 
 TEST_F(ShadowLoadScreensTest, ACompletedDuelFillsTheRowsAndAddsTheOpponent) {
@@ -246,18 +233,7 @@ TEST_F(ShadowLoadScreensTest, TheCompleteScreenRefusesEachFileItCannotRecordAndC
         TearDown();
         SetUp();
     }
-    const auto storeGame = [&](const test::ResultFields& record) {
-        GameRecord& game = store().GameRecords[++store().GameCount];
-        for (std::size_t field = 1; field <= 25; ++field)
-            game[field] = record[field];
-    };
-    struct Case {
-        const char* what;
-        std::function<void()> arrange;
-        std::string text;
-        Expected expected;
-    };
-    const Case cases[] = {
+    std::vector<Refusal> cases = {
         {"a shadow-opponent file",
          [] {},
          annsGame(),
@@ -269,39 +245,13 @@ TEST_F(ShadowLoadScreensTest, TheCompleteScreenRefusesEachFileItCannotRecordAndC
          {"The player logged in does not match the player saved in this match!", "Player Error!",
           MsgIcon::Critical, true}},
         {"results loaded already",
-         [&] { storeGame(test::AnnsResult()); },
+         [&] { test::StoreDuelGame(store(), test::AnnsResult()); },
          duelResults(),
          {"Records indicate that a game saved in this file has already been played!", "Duplicate Game Error!",
           MsgIcon::Critical, true}},
-        {"another Bob",
-         [&] { addPlayer("Bob", "x", "99"); },
-         duelResults(),
-         {"Records indicate there is already a player named Bob.", "Cannot play!", MsgIcon::Critical, true}},
-        {"a transient Bob",
-         [&] { addPlayer("Bob", "x", "7654321", "TRANSIENT"); },
-         duelResults(),
-         {"Cannot ShadowPlay against an opponent designated as a TRANSIENT!", "Cannot play!",
-          MsgIcon::Critical, true}},
-        {"a retired Bob",
-         [&] { addPlayer("Bob", "x", "7654321", "RETIRED"); },
-         duelResults(),
-         {"Cannot ShadowPlay against an opponent who retired!", "Cannot play!", MsgIcon::Critical, true}},
-        {"a full roster",
-         [&] {
-             while (store().PlayerCount < PlayerCapacity)
-                 addPlayer("P" + std::to_string(store().PlayerCount), "pass", "1234567");
-         },
-         duelResults(),
-         {RosterFull, "Error!", MsgIcon::Critical, true}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        openComplete();
-        c.arrange();
-        expectLoad(c.text, c.expected);
-        TearDown();
-        SetUp();
-    }
+    expectRefusals([this]() -> Form& { return openComplete(); }, cases, duelResults(), "Bob", "7654321",
+                   "1234567");
 }
 
 TEST_F(ShadowLoadScreensTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNotCompatible) {

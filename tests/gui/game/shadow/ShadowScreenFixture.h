@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/TestWorld.h"
+#include "core/exchange/ShadowLoadFixture.h"
 #include "core/records/Init.h"
 #include "core/util/Files.h"
 #include "gui/widgets/FileDialogs.h"
@@ -65,12 +66,7 @@ class ShadowScreenTest : public WorldTest {
     RecordStore& store() { return world->store; }
     PlayerRecord& addPlayer(const std::string& name, const std::string& password, const std::string& home,
                             const std::string& status = "ACTIVE") {
-        PlayerRecord& player = store().PlayerList[++store().PlayerCount];
-        player[PlayerField::Name] = name;
-        player[PlayerField::Password] = password;
-        player[PlayerField::Status] = status;
-        player[PlayerField::HomeHost] = home;
-        return player;
+        return AddRosterEntry(store(), name, password, home, status);
     }
 
     // A received file saved under the name in the test's home folder; its full path.
