@@ -14,31 +14,37 @@ void AppendRecords(GridRows& rows, const RecordTable<R, Capacity>& table, int co
     rows.reserve(static_cast<std::size_t>(std::max(shown, 1)) + 1);
     for (int number = 1; number <= shown; ++number) {
         const R& record = table[number];
-        std::vector<std::string>& row = rows.emplace_back();
-        row.reserve(R::FieldCount + 1);
-        row.push_back(std::to_string(number));
-        row.insert(row.end(), record.fields.begin(), record.fields.end());
+        const std::string heading = std::to_string(number);
+        std::size_t bytes = heading.size();
+        for (const std::string& field : record.fields)
+            bytes += field.size();
+        TextRow& row = rows.emplace_back();
+        row.reserve(bytes, R::FieldCount + 1);
+        row.append(heading);
+        for (const std::string& field : record.fields)
+            row.append(field);
     }
 }
 
 } // namespace
 
-std::string& RowCells::cell(int row, int col) {
+void RowCells::check(int row, int col) const {
     if (row < 0 || row >= Rows() || col < 0 || col >= cols_)
         throw RunTimeError("Subscript out of range");
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
-const std::string& RowCells::Text(int row, int col) const {
-    return const_cast<RowCells*>(this)->cell(row, col);
+std::string_view RowCells::Text(int row, int col) const {
+    check(row, col);
+    return rows_[static_cast<std::size_t>(row)][col];
 }
 
-void RowCells::SetText(int row, int col, const std::string& text) {
-    cell(row, col) = text;
+void RowCells::SetText(int row, int col, std::string_view text) {
+    check(row, col);
+    rows_[static_cast<std::size_t>(row)].set(col, text);
 }
 
 void RowCells::RemoveRow(int row) {
-    cell(row, 0);
+    check(row, 0);
     rows_.erase(rows_.begin() + row);
 }
 
@@ -47,10 +53,11 @@ GridRows LayoutRows(RecordKind kind, const RecordStore& store) {
     GridRows rows;
     if (kind == RecordKind::None)
         return rows;
-    std::vector<std::string>& heading = rows.emplace_back();
-    heading.reserve(labels.size() + 1);
-    heading.emplace_back();
-    heading.insert(heading.end(), labels.begin(), labels.end());
+    const int cols = static_cast<int>(labels.size()) + 1;
+    TextRow& heading = rows.emplace_back();
+    heading.append({});
+    for (const std::string& label : labels)
+        heading.append(label);
     switch (kind) {
     case RecordKind::Games:
         AppendRecords(rows, store.GameRecords, store.GameCount);
@@ -62,15 +69,16 @@ GridRows LayoutRows(RecordKind kind, const RecordStore& store) {
         AppendRecords(rows, store.StatsRecords, store.StatsCount);
         break;
     case RecordKind::Vitals: {
-        std::vector<std::string>& row = rows.emplace_back(1);
-        row.insert(row.end(), store.Vitals.fields.begin(), store.Vitals.fields.begin() + labels.size());
+        TextRow& row = rows.emplace_back(1);
+        for (std::size_t field = 1; field <= labels.size(); ++field)
+            row.append(store.Vitals[field]);
         break;
     }
     case RecordKind::None:
         break;
     }
     if (rows.size() == 1)
-        rows.emplace_back(labels.size() + 1);
+        rows.emplace_back(cols);
     return rows;
 }
 
@@ -78,7 +86,7 @@ bool OnlyDataRowBlank(const EditorCells& cells) {
     if (cells.Rows() != 2)
         return false;
     for (int col = 1; col < cells.Cols(); ++col)
-        if (!IsBlank(cells.Text(1, col)))
+        if (!IsBlank(std::string(cells.Text(1, col))))
             return false;
     return true;
 }

@@ -4,9 +4,11 @@
 // rows, for code that has no screen. Nothing in memory changes until the copy is saved.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/editor/RecordKinds.h"
+#include "core/editor/TextRow.h"
 #include "core/records/World.h"
 
 namespace mk {
@@ -16,27 +18,27 @@ class EditorCells {
     virtual ~EditorCells() = default;
     virtual int Rows() const = 0;
     virtual int Cols() const = 0;
-    // A cell outside the grid is a run-time error.
-    virtual const std::string& Text(int row, int col) const = 0;
-    virtual void SetText(int row, int col, const std::string& text) = 0;
+    // A cell outside the grid is a run-time error. The text stays valid until its row changes.
+    virtual std::string_view Text(int row, int col) const = 0;
+    virtual void SetText(int row, int col, std::string_view text) = 0;
     // The rows below move up.
     virtual void RemoveRow(int row) = 0;
 };
 
 // Rows of cells, each as many as the grid has columns.
-using GridRows = std::vector<std::vector<std::string>>;
+using GridRows = std::vector<TextRow>;
 
 class RowCells : public EditorCells {
   public:
     RowCells(GridRows rows, int cols) : rows_(std::move(rows)), cols_(cols) {}
     int Rows() const override { return static_cast<int>(rows_.size()); }
     int Cols() const override { return cols_; }
-    const std::string& Text(int row, int col) const override;
-    void SetText(int row, int col, const std::string& text) override;
+    std::string_view Text(int row, int col) const override;
+    void SetText(int row, int col, std::string_view text) override;
     void RemoveRow(int row) override;
 
   private:
-    std::string& cell(int row, int col);
+    void check(int row, int col) const;
     GridRows rows_;
     int cols_;
 };

@@ -10,8 +10,8 @@ SelectionShown ShowSelection(const EditorCells& cells, int rowSel, int colSel) {
         shown.record = std::to_string(rowSel);
     if (colSel >= 1 && rowSel >= 0) {
         shown.cell = CellPos{rowSel, colSel};
-        shown.label = cells.Text(0, colSel);
-        shown.value = cells.Text(rowSel, colSel);
+        shown.label = std::string(cells.Text(0, colSel));
+        shown.value = std::string(cells.Text(rowSel, colSel));
     }
     return shown;
 }

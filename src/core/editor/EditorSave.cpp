@@ -14,7 +14,7 @@ template <class R, int Capacity> int CopyRows(const EditorCells& cells, RecordTa
     for (int number = 1; number <= count; ++number) {
         R& record = table[number];
         for (std::size_t field = 1; field <= R::FieldCount; ++field)
-            record[field] = cells.Text(number, static_cast<int>(field));
+            record[field].assign(cells.Text(number, static_cast<int>(field)));
     }
     return count;
 }
@@ -41,7 +41,7 @@ EditorSave SaveGrid(RecordKind kind, const EditorCells& cells, RecordStore& stor
         return Saved(SaveStatsRecords(store), store.StatsCount);
     case RecordKind::Vitals:
         for (std::size_t field = 1; field <= FieldLabels(kind).size(); ++field)
-            store.Vitals[field] = cells.Text(1, static_cast<int>(field));
+            store.Vitals[field].assign(cells.Text(1, static_cast<int>(field)));
         return Saved(SaveVitals(store));
     case RecordKind::None:
         break;

@@ -11,8 +11,8 @@ class GridCells : public EditorCells {
     explicit GridCells(FlexGrid& grid) : grid_(grid) {}
     int Rows() const override { return grid_.Rows(); }
     int Cols() const override { return grid_.Cols(); }
-    const std::string& Text(int row, int col) const override { return grid_.TextMatrix(row, col); }
-    void SetText(int row, int col, const std::string& text) override { grid_.SetTextMatrix(row, col, text); }
+    std::string_view Text(int row, int col) const override { return grid_.TextMatrix(row, col); }
+    void SetText(int row, int col, std::string_view text) override { grid_.SetTextMatrix(row, col, text); }
     void RemoveRow(int row) override { grid_.RemoveItem(row); }
 
   private:

@@ -34,21 +34,24 @@ TextWidths::TextWidths(const QFont& font) : font_(font) {
     }
 }
 
-long long TextWidths::Units(const std::string& text) const {
-    if (text.find(Tab) != std::string::npos)
-        return std::llround(QFontMetricsF(font_).horizontalAdvance(ToQt(text)) * UnitsPerPixel);
+long long TextWidths::Units(std::string_view text) const {
     long long units = 0;
-    for (const char c : text)
+    for (const char c : text) {
+        if (c == Tab)
+            return std::llround(QFontMetricsF(font_).horizontalAdvance(ToQt(std::string(text))) *
+                                UnitsPerPixel);
         units += advance_[static_cast<unsigned char>(c)];
+    }
     return units;
 }
 
 std::vector<double> TextWidths::WidestPerColumn(const GridRows& rows, int cols) const {
     std::vector<long long> widest(static_cast<std::size_t>(std::max(cols, 0)), 0);
-    for (const auto& row : rows) {
-        const std::size_t shown = std::min(row.size(), widest.size());
-        for (std::size_t col = 0; col < shown; ++col)
-            widest[col] = std::max(widest[col], Units(row[col]));
+    for (const TextRow& row : rows) {
+        const int shown = std::min(row.size(), cols);
+        for (int col = 0; col < shown; ++col)
+            widest[static_cast<std::size_t>(col)] =
+                std::max(widest[static_cast<std::size_t>(col)], Units(row[col]));
     }
     std::vector<double> twips(widest.size());
     std::transform(widest.begin(), widest.end(), twips.begin(), [](long long units) {

@@ -25,7 +25,7 @@ class TextWidths {
 
   private:
     // Width in 64ths of a pixel, as the font engine counts.
-    long long Units(const std::string& text) const;
+    long long Units(std::string_view text) const;
 
     QFont font_;
     std::array<long long, 256> advance_{};

@@ -127,7 +127,7 @@ void frmRecordManipulate::cboRecord_Change() {
         msfData->Fill(0, {});
         return;
     }
-    const int cols = static_cast<int>(rows.front().size());
+    const int cols = rows.front().size();
     const std::vector<double> widest = widths_.WidestPerColumn(rows, cols);
     msfData->Fill(cols, std::move(rows));
     msfData->SetColWidth(0, NumberColumnWidth);

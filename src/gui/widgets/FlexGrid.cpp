@@ -31,7 +31,7 @@ class FlexGridModel : public QAbstractTableModel {
         const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
         switch (role) {
         case Qt::DisplayRole:
-            return ToQt(text(row, col));
+            return ToQt(std::string(text(row, col)));
         case Qt::BackgroundRole:
             if (fixed)
                 return grid_->palette().color(QPalette::Button);
@@ -47,12 +47,10 @@ class FlexGridModel : public QAbstractTableModel {
         }
     }
 
-    const std::string& text(int row, int col) const {
-        return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-    }
+    std::string_view text(int row, int col) const { return cells_[static_cast<std::size_t>(row)][col]; }
 
-    void setText(int row, int col, const std::string& value) {
-        cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = value;
+    void setText(int row, int col, std::string_view value) {
+        cells_[static_cast<std::size_t>(row)].set(col, value);
         const QModelIndex cell = index(row, col);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
     }
@@ -60,26 +58,25 @@ class FlexGridModel : public QAbstractTableModel {
     // Keeps the text of every cell that stays inside the new size.
     void resize(int rows, int cols) {
         beginResetModel();
-        cells_.resize(static_cast<std::size_t>(rows));
+        cells_.resize(static_cast<std::size_t>(rows), TextRow(cols));
         for (auto& row : cells_)
-            row.resize(static_cast<std::size_t>(cols));
+            row.resize(cols);
         cols_ = cols;
         endResetModel();
     }
 
-    void fill(int cols, std::vector<std::vector<std::string>> rows) {
+    void fill(int cols, std::vector<TextRow> rows) {
         beginResetModel();
         cells_ = std::move(rows);
         for (auto& row : cells_)
-            row.resize(static_cast<std::size_t>(cols));
+            row.resize(cols);
         cols_ = cols;
         endResetModel();
     }
 
     void clear() {
         for (auto& row : cells_)
-            for (auto& cell : row)
-                cell.clear();
+            row.clear();
         if (!cells_.empty() && cols_ > 0)
             emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::DisplayRole});
     }
@@ -112,7 +109,7 @@ class FlexGridModel : public QAbstractTableModel {
 
     FlexGrid* grid_;
     int cols_ = 0;
-    std::vector<std::vector<std::string>> cells_; // row by row
+    std::vector<TextRow> cells_;
 };
 
 FlexGrid::FlexGrid(QWidget* parent, const QString& name)
@@ -157,13 +154,13 @@ void FlexGrid::SetFixedCols(int cols) {
     model_->repaint(0, 0, Rows() - 1, Cols() - 1);
 }
 
-const std::string& FlexGrid::TextMatrix(int row, int col) const {
+std::string_view FlexGrid::TextMatrix(int row, int col) const {
     checkRow(row);
     checkCol(col);
     return model_->text(row, col);
 }
 
-void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
     checkRow(row);
     checkCol(col);
     model_->setText(row, col, text);
@@ -193,7 +190,7 @@ void FlexGrid::Clear() {
     model_->clear();
 }
 
-void FlexGrid::Fill(int cols, std::vector<std::vector<std::string>> rows) {
+void FlexGrid::Fill(int cols, std::vector<TextRow> rows) {
     model_->fill(std::max(cols, 0), std::move(rows));
     row_ = col_ = rowSel_ = colSel_ = -1;
 }

@@ -9,7 +9,10 @@
 
 #include <QTableView>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/editor/TextRow.h"
 
 namespace mk {
 
@@ -29,15 +32,16 @@ class FlexGrid : public QTableView {
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
 
-    // Cell text as code-page bytes; a cell outside the grid is a run-time error.
-    const std::string& TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, const std::string& text);
+    // Cell text as code-page bytes, valid until its row changes; a cell outside the grid is a run-time
+    // error.
+    std::string_view TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, std::string_view text);
 
     // Empties every cell; the rows and columns stay.
     void Clear();
     // Puts in a whole table at once: as many rows as given, each cut or filled to cols cells. No cell
     // is current afterwards (Row and Col read -1) until one is clicked or set.
-    void Fill(int cols, std::vector<std::vector<std::string>> rows);
+    void Fill(int cols, std::vector<TextRow> rows);
     // Deletes one row; the rows below move up. The current cell and the selection end stay on their
     // row numbers, within the rows left.
     void RemoveItem(int row);
