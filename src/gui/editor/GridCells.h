@@ -11,7 +11,7 @@ class GridCells : public EditorCells {
     explicit GridCells(FlexGrid& grid) : grid_(grid) {}
     int Rows() const override { return grid_.Rows(); }
     int Cols() const override { return grid_.Cols(); }
-    std::string_view Text(int row, int col) const override { return grid_.TextMatrix(row, col); }
+    std::string_view Text(int row, int col) const override { return grid_.TextView(row, col); }
     void SetText(int row, int col, std::string_view text) override { grid_.SetTextMatrix(row, col, text); }
     void RemoveRow(int row) override { grid_.RemoveItem(row); }
 

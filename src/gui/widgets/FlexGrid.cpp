@@ -154,7 +154,7 @@ void FlexGrid::SetFixedCols(int cols) {
     model_->repaint(0, 0, Rows() - 1, Cols() - 1);
 }
 
-std::string_view FlexGrid::TextMatrix(int row, int col) const {
+std::string_view FlexGrid::TextView(int row, int col) const {
     checkRow(row);
     checkCol(col);
     return model_->text(row, col);

@@ -32,9 +32,10 @@ class FlexGrid : public QTableView {
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int cols);
 
-    // Cell text as code-page bytes, valid until its row changes; a cell outside the grid is a run-time
-    // error.
-    std::string_view TextMatrix(int row, int col) const;
+    // Cell text as code-page bytes; a cell outside the grid is a run-time error.
+    std::string TextMatrix(int row, int col) const { return std::string(TextView(row, col)); }
+    // The same without a copy, for code that reads a whole table: valid until the cell's row changes.
+    std::string_view TextView(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
 
     // Empties every cell; the rows and columns stay.
