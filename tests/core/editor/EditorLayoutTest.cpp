@@ -124,11 +124,11 @@ TEST_F(LayoutTest, EveryTypeLaysOutItsLabelsNumbersFieldsAndCounters) {
         {"two statistics records", RecordKind::Stats, [](RecordStore& s) { s.StatsCount = 2; }, 3, 108, "2",
          "107"},
         {"a count below zero shows none", RecordKind::Stats, [](RecordStore& s) { s.StatsCount = -4; }, 2,
-         108, "0", "107"},
+         108, "0", "107", false},
         {"a count past the table shows it full", RecordKind::Players,
          [](RecordStore& s) { s.PlayerCount = 5000; }, 1000, 10, "999", "9"},
         {"vitals with a host name", RecordKind::Vitals,
-         [](RecordStore& s) { s.Vitals[VitalsField::HostName] = "Den"; }, 2, 6, "1", "5"},
+         [](RecordStore& s) { s.Vitals[VitalsField::HostName] = "Den"; }, 2, 6, "1", "5", false},
         {"vitals with only the fields beyond the fifth", RecordKind::Vitals, [](RecordStore&) {}, 2, 6, "0",
          "5"},
     };
