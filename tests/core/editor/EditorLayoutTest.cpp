@@ -130,7 +130,7 @@ TEST_F(LayoutTest, EveryTypeLaysOutItsLabelsNumbersFieldsAndCounters) {
         {"vitals with a host name", RecordKind::Vitals,
          [](RecordStore& s) { s.Vitals[VitalsField::HostName] = "Den"; }, 2, 6, "1", "5", false},
         {"vitals with only the fields beyond the fifth", RecordKind::Vitals, [](RecordStore&) {}, 2, 6, "0",
-         "5"},
+         "5", false},
     };
     for (const Case& c : cases) {
         SetUp();
