@@ -118,6 +118,8 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     setModel(model_);
     model_->resize(2, 2);
     horizontalHeader()->hide();
+    // A column is as narrow as it is set: a narrow number column stays narrow.
+    horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setSelectionMode(QAbstractItemView::NoSelection);
