@@ -34,6 +34,8 @@ class EditorTest : public WorldTest {
         QLineEdit* code = menu->findChild<QLineEdit*>("txtAccessCode");
         code->clear();
         QTest::keyClicks(code, QString::fromStdString(AccessCode));
+        if (beforeRecord)
+            beforeRecord();
         bool ran = false;
         QTimer::singleShot(0, [&] {
             editor = screens->find<frmRecordManipulate>();
@@ -102,6 +104,8 @@ class EditorTest : public WorldTest {
         }
     }
 
+    // Done on the menu right before "Record" is clicked.
+    std::function<void()> beforeRecord;
     frmMain* menu = nullptr;
     frmRecordManipulate* editor = nullptr;
     bool openedModally = false;
