@@ -62,8 +62,8 @@ std::array<HelpSection, HelpSectionCount + 1> MakeSections() {
             "Purpose: View game averages, which player holds the records, and which player has the most records.",
         }},
         {"Create A Player", 26, {
-            "New Player -> You can enter a player name only with certain characters: letters, digits, "
-            "underscores and dashes, at most 8 of them.",
+            "New Player -> You can enter a player name only with certain characters. Letters, digits, "
+            "underscores and dashes are allowed, at most 8 of them.",
             "",
             "Computer -> A name for this computer (i.e. YourName_CPU, 'Bek_CPU' 'Marsi_CPU'). Once it is "
             "set, the box shows it and cannot be changed.",
