@@ -12,6 +12,8 @@
 #include "gui/editor/frmRecordManipulate.h"
 #include "gui/exchange/frmUpDownOthers.h"
 #include "gui/game/frmGameType.h"
+#include "gui/help/OpenHelp.h"
+#include "gui/help/frmAbout.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
@@ -97,7 +99,10 @@ void frmMain::BuildLinks() {
     lblHelp = LinkWithPicture(this, "Help", "Help", QStyle::SP_MessageBoxQuestion, 4200, pctHelp);
     lblAbout = LinkWithPicture(this, "About", "About MirraboKelvaro", QStyle::SP_MessageBoxInformation, 4680,
                                pctAbout);
-    // The help screen and the about box are not part of the program yet: their links do nothing.
+    for (ClickLabel* help : {lblHelp, pctHelp})
+        connect(help, &ClickLabel::clicked, this, [this] { Guarded([this] { lblHelp_Click(); }); });
+    for (ClickLabel* about : {lblAbout, pctAbout})
+        connect(about, &ClickLabel::clicked, this, [this] { Guarded([this] { lblAbout_Click(); }); });
     connect(lblHelp, &ClickLabel::mouseMoved, this, [this] { lblLink_MouseMove(lblHelp, lblAbout); });
     connect(lblAbout, &ClickLabel::mouseMoved, this, [this] { lblLink_MouseMove(lblAbout, lblHelp); });
     connect(pctHelp, &ClickLabel::mouseMoved, this, [this] { pctLink_MouseMove(lblHelp); });
@@ -235,6 +240,18 @@ void frmMain::tmrInternetDelay_Timer() {
         break;
     }
     SetMousePointer(PointerNormal);
+}
+
+// ---- Help and about ------------------------------------------------------------------------------
+
+void frmMain::lblHelp_Click() {
+    Hourglass hourglass;
+    OpenHelp(screens_, HelpCaller::Main, false);
+}
+
+void frmMain::lblAbout_Click() {
+    StopPendingOption();
+    screens_.showModal<frmAbout>();
 }
 
 // ---- Hover highlighting --------------------------------------------------------------------------

@@ -47,6 +47,10 @@ class frmMain : public Form {
     // about box, the record editor) must not have the option fire inside it.
     void StopPendingOption();
     void tmrInternetDelay_Timer();
+    // The help screen beside the menu (the menu's help picture leads there too).
+    void lblHelp_Click();
+    // The about box over the menu (so does the about picture).
+    void lblAbout_Click();
     void txtAccessCode_Change();
     void cmdTimesTwo_Click();
     void cmdRecord_Click();

@@ -10,6 +10,7 @@
 #include "core/records/World.h"
 #include "core/util/Text.h"
 #include "gui/exchange/UpDownLook.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 
@@ -50,7 +51,7 @@ frmUpDownOthers::frmUpDownOthers(World& world, Screens& screens)
     BuildSaveArea();
     BuildSendPanel();
     lblHelp = NewLinkLabel(this, "lblHelp", "Help", {5520, 4800, 600, LinkHeight});
-    // The help screen is not part of the program yet: its link does nothing.
+    ConnectHelp(lblHelp, screens_, HelpCaller::UpDownOthers, true);
     ConnectHandlers();
 }
 

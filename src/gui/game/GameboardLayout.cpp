@@ -4,6 +4,7 @@
 #include "gui/game/frmGameSettings.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/frmGameboardChoice.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/stats/frmGameStats.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
@@ -144,6 +145,7 @@ void frmGameboard::BuildControls() {
     lblGameStats = NewLinkLabel(this, "lblGameStats", "GameStats", {9180, 6480, 1140, 285});
     connect(lblGameStats, &ClickLabel::clicked, this, [this] { Guarded([&] { lblGameStats_Click(); }); });
     lblHelp = NewLinkLabel(this, "lblHelp", "Help", {10440, 6480, 720, 285});
+    ConnectHelp(lblHelp, screens_, HelpCaller::Gameboard, false);
 
     tmrDieChange = new FormTimer(this, "tmrDieChange", 100);
     tmrDieStop = new FormTimer(this, "tmrDieStop");

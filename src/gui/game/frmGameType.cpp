@@ -13,6 +13,7 @@
 #include "gui/game/shadow/frmShadowComplete.h"
 #include "gui/game/shadow/frmShadowCreate.h"
 #include "gui/game/shadow/frmShadowPlay.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
@@ -125,7 +126,6 @@ void frmGameType::BuildButtons() {
     cmdOK = NewButton(this, "cmdOK", "Let's Play!", {1320, 4800, 1680, 495}, "Let's Play");
     cmdOK->setDefault(true);
     cmdBack = NewButton(this, "cmdBack", "Go Back", {3240, 4800, 1680, 495}, "Go Back To Menu");
-    // The help screen is not part of the program yet: its link is shown and does nothing.
     lblHelp = NewLinkLabel(this, "lblHelp", "Help", {5520, 4920, 600, 285});
 }
 
@@ -145,6 +145,7 @@ void frmGameType::ConnectHandlers() {
         connect(shadow, &OptionButton::Click, this, [this] { Guarded([&] { optShadow_Click(); }); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { Unload(); });
+    ConnectHelp(lblHelp, screens_, HelpCaller::GameType, false);
 }
 
 // ---- Loading -------------------------------------------------------------------------------------

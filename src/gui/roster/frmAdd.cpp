@@ -9,6 +9,7 @@
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/roster/RosterControls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/TypedText.h"
@@ -45,7 +46,7 @@ frmAdd::frmAdd(World& world, Screens& screens)
     cmdOK = NewRosterButton(this, "cmdOK", "OK", Rows, 0);
     cmdOK->setDefault(true); // Enter in a box presses OK
     cmdClear = NewRosterButton(this, "cmdClear", "Clear", Rows, 1);
-    NewHelpLink(this, Rows);
+    ConnectHelp(NewHelpLink(this, Rows), screens_, HelpCaller::Add, true);
 
     txtPlayer->installEventFilter(this);
     txtComputer->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/roster/RosterControls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/TypedText.h"
@@ -28,7 +29,7 @@ frmPassword::frmPassword(World& world, Screens& screens)
     // The screen has no default button, and Enter in a box saves nothing: an auto-default button would
     // become the default when the screen opens.
     cmdSave->setAutoDefault(false);
-    NewHelpLink(this, Rows);
+    ConnectHelp(NewHelpLink(this, Rows), screens_, HelpCaller::Password, true);
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { Guarded([this] { cmdSave_Click(); }); });
 }

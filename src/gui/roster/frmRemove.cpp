@@ -5,6 +5,7 @@
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/roster/RosterControls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/TypedText.h"
@@ -27,7 +28,7 @@ frmRemove::frmRemove(World& world, Screens& screens)
     cmdDelete = NewRosterButton(this, "cmdDelete", "Retire", Rows, 0);
     cmdDelete->setDefault(true); // Enter in the list or the box presses Retire
     cmdClear = NewRosterButton(this, "cmdClear", "Clear", Rows, 1);
-    NewHelpLink(this, Rows);
+    ConnectHelp(NewHelpLink(this, Rows), screens_, HelpCaller::Remove, true);
 
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClear, &QPushButton::clicked, txtPassword, &QLineEdit::clear);

@@ -6,6 +6,7 @@
 #include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 
@@ -81,8 +82,8 @@ QGroupBox* NewFrame(QWidget* parent, const QString& name, const QString& title, 
 
 } // namespace
 
-frmGameStats::frmGameStats(World& world, Screens&)
-    : Form("frmGameStats", " Game Stats", ScreenWidth, ScreenHeight), world_(world) {
+frmGameStats::frmGameStats(World& world, Screens& screens)
+    : Form("frmGameStats", " Game Stats", ScreenWidth, ScreenHeight), world_(world), screens_(screens) {
     BuildHits();
     BuildGroups();
     BuildTotals();
@@ -167,9 +168,10 @@ void frmGameStats::BuildProminence() {
              {rank, lblName[static_cast<std::size_t>(r)], lblPercent[static_cast<std::size_t>(r)]})
             SetBackColor(label, VbWhite);
     }
-    // Help is not part of the program yet: the link does nothing.
-    NewLinkLabel(this, "lblHelp", "Help",
-                 {SideLeft + SideWidth - 720, ScreenHeight - 120 - RowHeight - 60, 720, RowHeight});
+    ConnectHelp(
+        NewLinkLabel(this, "lblHelp", "Help",
+                     {SideLeft + SideWidth - 720, ScreenHeight - 120 - RowHeight - 60, 720, RowHeight}),
+        screens_, HelpCaller::GameStats, true);
 }
 
 void frmGameStats::Form_Load() {

@@ -44,6 +44,7 @@ class frmGameStats : public Form {
     };
 
     World& world_;
+    Screens& screens_;
     std::string openedOver_; // CurrentForm as the screen found it
 
     QGroupBox* fraHits = nullptr;

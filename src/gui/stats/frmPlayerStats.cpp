@@ -10,6 +10,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/stats/frmSkill.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
@@ -125,7 +126,7 @@ frmPlayerStats::frmPlayerStats(World& world, Screens& screens)
     BuildSummaryFrames();
     BuildHitsFrame();
     lblHelp = NewLinkLabel(this, "lblHelp", "Help", {6840, 5280, 600, LabelHeight});
-    // The help screen is not part of the program yet: its link does nothing.
+    ConnectHelp(lblHelp, screens_, HelpCaller::PlayerStats, true);
 
     // A choice in the list, the same player chosen again included, refreshes the screen.
     connect(cboPlayer, &QComboBox::activated, this, [this] { Guarded([this] { cboPlayer_Click(); }); });

@@ -4,6 +4,7 @@
 #include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "core/util/Numbers.h"
+#include "gui/help/OpenHelp.h"
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
@@ -45,7 +46,7 @@ frmSkill::frmSkill(World& world, Screens& screens)
     lblQualityA = NewLabel(this, "lblQualityA", "-", {8100, BottomLine, 720, LabelHeight});
     lblHelp = NewLinkLabel(this, "lblHelp", "Help",
                            {GridLeft + GridWidth - 600, BottomLine + 360, 600, LabelHeight});
-    // The help screen is not part of the program yet: its link does nothing.
+    ConnectHelp(lblHelp, screens_, HelpCaller::Skill, true);
 
     tmrDisplay = new FormTimer(this, "tmrDisplay", DisplayInterval);
     connect(tmrDisplay, &FormTimer::timeout, this, [this] { Guarded([this] { tmrDisplay_Timer(); }); });

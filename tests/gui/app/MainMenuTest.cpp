@@ -21,6 +21,7 @@
 #include "gui/app/frmShutdown.h"
 #include "gui/exchange/frmUpDownOthers.h"
 #include "gui/game/frmGameType.h"
+#include "gui/help/frmAbout.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
 #include "gui/roster/frmRemove.h"
@@ -283,12 +284,18 @@ TEST_F(MainMenuTest, TheRosterOptionsOpenTheirScreensModallyOverTheMenu) {
     EXPECT_EQ(menu->MousePointer(), PointerNormal);
 }
 
-TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheLinksThatDoNothingYet) {
+TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheHelpAndAboutLinks) {
     addPlayers(2);
     addGames(3);
     open();
-    for (const char* link : {"lblHelp", "pctHelp", "lblAbout", "pctAbout"})
+    for (const char* link : {"lblHelp", "pctHelp"})
         click(control(link));
+    for (const char* link : {"lblAbout", "pctAbout"}) {
+        bool aboutShown = false;
+        closeWhenShown<frmAbout>(aboutShown);
+        click(control(link));
+        EXPECT_TRUE(aboutShown) << link;
+    }
     bool playerStatsShown = false;
     closeWhenShown<frmPlayerStats>(playerStatsShown);
     choose(2);

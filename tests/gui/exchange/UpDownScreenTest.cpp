@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "ExchangeFixture.h"
+#include "common/HelpScreen.h"
 #include "core/platform/FormTimer.h"
 #include "gui/app/frmMain.h"
 
 namespace mk {
 namespace {
+
+using test::CloseHelpWhenShown;
+using test::SeenHelp;
 
 using test::Messages;
 
@@ -176,12 +180,17 @@ TEST_F(UpDownScreenTest, TheKindsCaptionsExplainEachKind) {
     EXPECT_TRUE(saveOption(1)->isChecked());
 }
 
-TEST_F(UpDownScreenTest, TheHelpLinkDoesNothingYet) {
+TEST_F(UpDownScreenTest, TheHelpLinkOpensTheExchangeSectionOverTheScreen) {
     open();
     world->CurrentForm = "frmMain";
+    SeenHelp help;
+    CloseHelpWhenShown(*screens, help);
     click("lblHelp");
+    EXPECT_TRUE(help.modal);
+    EXPECT_EQ(help.currentForm, "frmUpDownWithOthers");
+    EXPECT_TRUE(help.text.starts_with("\r\n\r\n\r\nUpload/Download With Others\r\n"))
+        << help.text.substr(0, 40);
     EXPECT_TRUE(shown().empty());
-    EXPECT_EQ(world->CurrentForm, "frmMain");
     EXPECT_TRUE(screen->isVisible());
 }
 

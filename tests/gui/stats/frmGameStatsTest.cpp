@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GameStatsScreenChecks.h"
+#include "common/HelpScreen.h"
 #include "common/TestWorld.h"
 #include "core/platform/FormTimer.h"
 #include "core/records/DataFiles.h"
@@ -122,12 +123,16 @@ TEST_F(GameStatsFromMenu, StatProminenceExplainsItselfInAnInformationBox) {
     });
 }
 
-TEST_F(GameStatsFromMenu, TheHelpLinkDoesNothingYet) {
+TEST_F(GameStatsFromMenu, TheHelpLinkShowsItsSectionModallyOverTheScreen) {
     loadThroughFiles(reference::FillPreparedTable);
     openMenu();
     lookAtGameStats([&](frmGameStats& screen) {
+        SeenHelp help;
+        CloseHelpWhenShown(*screens, help);
         QTest::mouseClick(Label(screen, "lblHelp"), Qt::LeftButton, {}, QPoint(4, 4));
-        EXPECT_EQ(world->CurrentForm, "frmMain");
+        EXPECT_TRUE(help.modal);
+        EXPECT_EQ(help.currentForm, "frmGameStats");
+        EXPECT_TRUE(help.text.starts_with("\r\n\r\n\r\nLook At Game Stats\r\n")) << help.text.substr(0, 40);
         EXPECT_TRUE(Messages().shown.empty());
         EXPECT_TRUE(screen.isVisible());
     });

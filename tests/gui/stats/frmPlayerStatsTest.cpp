@@ -4,6 +4,7 @@
 #include <map>
 
 #include "PlayerStatsFixture.h"
+#include "common/HelpScreen.h"
 #include "core/records/DataFiles.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
@@ -13,7 +14,9 @@ namespace mk {
 namespace {
 
 using namespace StatsField;
+using test::CloseHelpWhenShown;
 using test::Messages;
+using test::SeenHelp;
 
 // One line of a sheet: its stored average, rank, high and hit count, and the average and hit rate
 // shown for 20 completed games.
@@ -333,17 +336,30 @@ TEST_F(PlayerStatsScreenTest, AValueThatIsNoNumberClearsThePlayersFiguresAndSays
     EXPECT_EQ(caption("lblTotalGames"), "20");
 }
 
-TEST_F(PlayerStatsScreenTest, TheHelpLinksDoNothingYet) {
+TEST_F(PlayerStatsScreenTest, TheHelpLinksShowTheirSectionsModally) {
     open();
     world->CurrentForm = "frmMain";
+    SeenHelp statsHelp;
+    CloseHelpWhenShown(*screens, statsHelp);
     click(control("lblHelp"));
+    EXPECT_TRUE(statsHelp.modal);
+    EXPECT_EQ(statsHelp.currentForm, "frmPlayerStats");
+    EXPECT_TRUE(statsHelp.text.starts_with("\r\n\r\n\r\nLook at Player Stats\r\n"))
+        << statsHelp.text.substr(0, 40);
+    EXPECT_NE(statsHelp.text.find("\r\n\r\n\r\nSkill Evaluate\r\n"), std::string::npos);
+
+    SeenHelp skillHelp;
     whenModal([&] {
-        click(screens->find<frmSkill>()->findChild<QLabel*>("lblHelp"));
-        EXPECT_EQ(QApplication::activeModalWidget(), screens->find<frmSkill>());
-        screens->find<frmSkill>()->close();
+        frmSkill* skill = screens->find<frmSkill>();
+        CloseHelpWhenShown(*screens, skillHelp);
+        click(skill->findChild<QLabel*>("lblHelp"));
+        EXPECT_EQ(QApplication::activeModalWidget(), skill);
+        skill->close();
     });
     click(control("lblEvaluate"));
-    EXPECT_EQ(world->CurrentForm, "frmMain");
+    EXPECT_TRUE(skillHelp.modal);
+    EXPECT_EQ(skillHelp.currentForm, "frmSkill");
+    EXPECT_TRUE(skillHelp.text.starts_with("\r\n\r\n\r\nSkill Evaluate\r\n")) << skillHelp.text.substr(0, 40);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
