@@ -1,19 +1,24 @@
 // Arbitrary bytes as a received exchange file, one step after another: the load, which may take the
 // file only whole (its verdict checked against what the bytes allow, its records, player list, notice
-// and captions against each other), and a save of what it took, which must read back as the same
-// records. None may crash, hang or read past a table.
+// and captions against each other); a save of what it took, which must read back as the same records;
+// and commits of what it took into a small world of players of every standing, for everybody and then
+// for its first player, each adding what it reports or changing nothing. None may crash, hang, stop
+// on a run-time error or read past a table; a refused load changes nothing.
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "core/exchange/ExchangeCommit.h"
 #include "core/exchange/ExchangeFile.h"
 #include "core/platform/RunTimeError.h"
+#include "core/records/Init.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
 
@@ -184,6 +189,140 @@ void RoundTripStep(const ExchangeLoad& load, RecordStore& store) {
     Require(again.Players == load.Players, "the player list changed through a save");
 }
 
+// The small world the commits go into, on a computer numbered "42": the corpus's players standing in
+// every way a commit tells apart, with stored games and statistics records.
+void MakeSmallWorld(World& world) {
+    RecordStore& store = world.store;
+    ClearTables(store);
+    InitVitals(store);
+    store.Vitals[VitalsField::HostNumber] = "42";
+    const struct {
+        const char* name;
+        const char* homeHost;
+        const std::string& status;
+    } players[] = {{"Ann Lee", "4711234", PlayerStatus::Active},
+                   {"Cid", "4711234", PlayerStatus::Transient},
+                   {"Bob", "999", PlayerStatus::Active},
+                   {"GAME", "4711234", PlayerStatus::Retired},
+                   {"Hal", "42", PlayerStatus::Active}};
+    for (const auto& player : players) {
+        PlayerRecord& entry = store.PlayerList[++store.PlayerCount];
+        entry[PlayerField::Name] = player.name;
+        entry[PlayerField::HomeHost] = player.homeHost;
+        entry[PlayerField::Status] = player.status;
+        entry[PlayerField::QualityPts] = "0";
+    }
+    for (const auto& [name, host, completed] :
+         {std::tuple{"Ann Lee", "4711234", "12"}, {"Bob", "999", "3"}}) {
+        StatsRecord& stats = store.StatsRecords[++store.StatsCount];
+        stats[StatsField::Player] = name;
+        stats[StatsField::HostNumber] = host;
+        FillBlankStatsFields(store, store.StatsCount);
+        stats[StatsField::OGComplete] = completed;
+        stats[StatsField::OPointAvg] = "150";
+    }
+    for (const char* start : {"10:00:00", "11:00:00", "12:00:00"}) {
+        GameRecord& game = store.GameRecords[++store.GameCount];
+        for (std::size_t field = GameField::Win; field <= GameRecord::FieldCount; ++field)
+            game[field] = "0";
+        game[GameField::Player] = "Ann Lee";
+        game[GameField::Type] = GameKind::Competition;
+        game[GameField::HostNumber] = "4711234";
+        game[GameField::Date] = "3/4/2026";
+        game[GameField::TimeStart] = start;
+        game[GameField::TimeEnd] = "10:20:00";
+        game[GameField::Completed] = "yes";
+    }
+    store.RemovalCount = 0;
+    world.GameToFold = store.GameCount;
+    world.RankingState = {};
+}
+
+// What a commit that changes nothing must leave: the counts, the removal list and every record up to
+// one past each count.
+struct Tables {
+    int games, stats, players, removals;
+    std::vector<GameRecord> gameRecords;
+    std::vector<StatsRecord> statsRecords;
+    std::vector<PlayerRecord> roster;
+    std::vector<std::string> removalNames;
+
+    explicit Tables(const World& world)
+        : games(world.store.GameCount), stats(world.store.StatsCount), players(world.store.PlayerCount),
+          removals(world.store.RemovalCount) {
+        const RecordStore& store = world.store;
+        for (int g = 1; g <= std::min(games + 1, GameCapacity); ++g)
+            gameRecords.push_back(store.GameRecords[g]);
+        for (int s = 1; s <= std::min(stats + 1, StatsCapacity); ++s)
+            statsRecords.push_back(store.StatsRecords[s]);
+        for (int p = 1; p <= std::min(players + 1, PlayerCapacity); ++p)
+            roster.push_back(store.PlayerList[p]);
+        removalNames.assign(store.RemovalNames.begin(),
+                            store.RemovalNames.begin() + std::min(removals + 2, RemovalCapacity + 1));
+    }
+
+    bool operator==(const Tables& other) const {
+        return games == other.games && stats == other.stats && players == other.players &&
+               removals == other.removals && SameRecords(gameRecords, other.gameRecords) &&
+               SameRecords(statsRecords, other.statsRecords) && SameRecords(roster, other.roster) &&
+               removalNames == other.removalNames;
+    }
+};
+
+// A commit adds what its report says, keeps the tables within their capacities and the roster's names
+// unique, and marks every taken player transient; or it changes nothing.
+void CheckCommit(const World& world, const Tables& before, const CommitReport& report,
+                 const std::string& kind) {
+    const RecordStore& store = world.store;
+    Require(report.Title == (report.Added ? "RECORDS SUCCESSFULLY ADDED!" : "NO RECORDS ADDED!"),
+            "a commit reported with the title " + report.Title);
+    if (!report.Added) {
+        Require(Tables(world) == before, "a commit that added nothing changed the tables");
+        return;
+    }
+    Require(store.GameCount <= GameCapacity && store.StatsCount <= StatsCapacity &&
+                store.PlayerCount <= PlayerCapacity && store.RemovalCount <= RemovalCapacity,
+            "a commit passed a table's capacity");
+    std::unordered_map<std::string, int> entries;
+    for (int p = 1; p <= store.PlayerCount; ++p)
+        entries.try_emplace(store.PlayerList[p][PlayerField::Name], p);
+    Require(entries.size() == static_cast<std::size_t>(store.PlayerCount), "a commit repeated a roster name");
+    const long long added = std::stoll(report.Prompt);
+    if (kind == ExchangeKind::Game) {
+        Require(store.GameCount - before.games == added, "a GAME commit added other than it reported");
+        Require(world.GameToFold == store.GameCount, "GameToFold is not the last game after a GAME commit");
+        return;
+    }
+    Require(store.StatsCount >= before.stats, "a STATISTICS commit removed a statistics record");
+    for (int n = 1; n <= store.RemovalCount; ++n) {
+        const auto entry = entries.find(store.RemovalNames[static_cast<std::size_t>(n)]);
+        Require(entry != entries.end() &&
+                    store.PlayerList[entry->second][PlayerField::Status] == PlayerStatus::Transient,
+                "a taken player is not transient in the roster");
+    }
+}
+
+// Step 3: the records taken, committed for everybody and then again for the first player; the world
+// changes only through them.
+void CommitStep(const ExchangeLoad& load, World& world) {
+    MakeSmallWorld(world);
+    const Tables fresh(world);
+    if (load.Verdict != LoadVerdict::Loaded) {
+        Require(Tables(world) == fresh, "a refused load changed the world");
+        return;
+    }
+    for (const std::string& chosen : {EverybodyChoice, load.Players.front()}) {
+        const Tables before(world);
+        CommitReport report;
+        try {
+            report = CommitLoadedRecords(world, load.Records, chosen, ExchangeProgress{});
+        } catch (const RunTimeError& error) {
+            Require(false, std::string("a commit failed with a run-time error: ") + error.what());
+        }
+        CheckCommit(world, before, report, load.Records.Kind);
+    }
+}
+
 class Harness {
   public:
     Harness() { SetMessageHandler(&messages_); }
@@ -192,11 +331,13 @@ class Harness {
         const ExchangeLoad load = LoadStep(bytes);
         RoundTripStep(load, *store_);
         ClearTables(*store_);
+        CommitStep(load, *world_);
     }
 
   private:
     SilentMessages messages_;
     std::unique_ptr<RecordStore> store_ = std::make_unique<RecordStore>();
+    std::unique_ptr<World> world_ = std::make_unique<World>();
 };
 
 } // namespace

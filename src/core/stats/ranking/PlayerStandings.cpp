@@ -132,7 +132,12 @@ void PlayerStandings::WriteRanks(RecordStore& store) {
                                                           orders_[c].begin()));
         }
     }
-    rankFields_.Write(store, orders_);
+    rankFields_.Gather(orders_);
+    // The records lie far apart in the large table: their fields are written a few ranges at a time.
+    const int records = static_cast<int>(rankFields_.Gathered());
+    const std::size_t parts = Threaded(records) ? pool_->Threads() * PartsPerThread : 1;
+    RunParts(records, parts, [&](std::size_t part) { rankFields_.WritePart(store, part, parts); });
+    rankFields_.EndWriting();
 }
 
 void PlayerStandings::SortAll() {

@@ -114,7 +114,7 @@ void RankFieldMemo::Want(const RankOrders& orders, std::size_t category, std::si
     wanted_[record][category] = rank;
 }
 
-void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
+void RankFieldMemo::Gather(const RankOrders& orders) {
     for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
         const auto end = std::min(moved_[c].second, orders[c].size());
         for (std::size_t position = moved_[c].first; position < end; ++position)
@@ -132,9 +132,14 @@ void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
     } else {
         std::sort(touched_.begin(), touched_.end());
     }
+}
+
+void RankFieldMemo::WritePart(RecordStore& store, std::size_t part, std::size_t parts) {
     const auto rankTexts = RankTexts();
-    for (std::size_t k = 0; k < touched_.size(); ++k) {
-        if (k + WritePrefetchDistance < touched_.size()) {
+    const std::size_t first = touched_.size() * part / parts;
+    const std::size_t last = touched_.size() * (part + 1) / parts;
+    for (std::size_t k = first; k < last; ++k) {
+        if (k + WritePrefetchDistance < last) {
             const auto ahead = static_cast<std::size_t>(touched_[k + WritePrefetchDistance]);
             const StatsRecord& coming = store.StatsRecords[touched_[k + WritePrefetchDistance]];
             for (std::size_t c = 0; c < RankingCategories.size(); ++c)
@@ -153,7 +158,6 @@ void RankFieldMemo::Write(RecordStore& store, const RankOrders& orders) {
         }
         isTouched_[record] = 0;
     }
-    touched_.clear();
 }
 
 } // namespace mk

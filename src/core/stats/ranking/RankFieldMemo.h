@@ -56,8 +56,14 @@ class RankFieldMemo {
     // The record at the position of the category's order is to get its rank, unless it holds it.
     void Want(const RankOrders& orders, std::size_t category, std::size_t position);
 
-    // Writes the ranks wanted and those of every moved position, in record order.
-    void Write(RecordStore& store, const RankOrders& orders);
+    // Writing, in three steps: the ranks wanted and those of every moved position are gathered by
+    // record, in record order; the records are written in parts (parts of a few records each can be
+    // written at the same time, since no two parts share a record); then the gathering is over.
+    void Gather(const RankOrders& orders);
+    void WritePart(RecordStore& store, std::size_t part, std::size_t parts);
+    void EndWriting() { touched_.clear(); }
+    // The records gathered to be written.
+    std::size_t Gathered() const { return touched_.size(); }
 
   private:
     std::vector<Ranks> written_{1}; // 0: not known
