@@ -2,7 +2,7 @@
 # above its own, in quotes or in angle brackets, stops the configuration with the file and the include
 # named.
 #   core never includes gui, a widget or a Qt GUI header; inside core:
-#     exchange -> game and stats -> records -> util and platform, and help -> records;
+#     exchange -> game and stats -> records -> util and platform, and help, editor -> records;
 #   gui includes any of core; inside gui:
 #     app -> game -> stats -> help -> widgets (the board shows the statistics), app -> roster -> help,
 #     app -> exchange -> help, app -> editor -> help: every screen can open the help screen.
