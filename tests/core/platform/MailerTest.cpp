@@ -1,0 +1,226 @@
+#include "core/platform/Mailer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "common/MailSink.h"
+#include "core/util/Files.h"
+
+namespace mk {
+namespace {
+
+using test::MailSink;
+using test::MsmtpTransport;
+using test::ReceivedMail;
+
+const std::string Body =
+    "I would like to add my stats to yours. If you would like to add my stats to see how they "
+    "compare to yours please download stats and load to application (Upload-Download w/Others).";
+
+std::string Bytes(int from, int to) {
+    std::string bytes;
+    for (int b = from; b <= to; ++b)
+        bytes.push_back(static_cast<char>(b));
+    return bytes;
+}
+
+// A loopback port that takes connections into its queue and never answers them.
+class MuteListener {
+  public:
+    MuteListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            ::listen(socket_, 4) == 0 &&
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~MuteListener() { ::close(socket_); }
+    int Port() const { return port_; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+// A loopback port where nothing listens: a port that was free a moment ago.
+int ClosedPort() {
+    const int closedSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(closedSocket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(closedSocket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(closedSocket);
+    return ntohs(address.sin_port);
+}
+
+class MailerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(sink.Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
+    }
+
+    std::string attach(const std::string& name, const std::string& bytes) const {
+        const std::string path = folder.filePath(QString::fromUtf8(name.c_str())).toUtf8().toStdString();
+        QFile file(QString::fromUtf8(path.c_str()));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    MailMessage statistics() const {
+        return {"player@example.com", "MirraboKelvaro Statistics", Body,
+                attach("SharedKelvroStats.txt", "GAME;Anna;1\r\n")};
+    }
+
+    QTemporaryDir folder;
+    MailSink sink;
+};
+
+TEST_F(MailerTest, AMessageArrivesWithItsRecipientSubjectBodyAndAttachment) {
+    struct Case {
+        const char* what;
+        std::string recipient, subject, body, fileName, attachment;
+    } cases[] = {
+        {"the exchange's mail", "player@example.com", "MirraboKelvaro Statistics", Body,
+         "SharedKelvroStats.txt", "STATISTICS;Anna;12\r\nBen;7\r\n"},
+        {"code-page characters, line breaks, long and encoded-looking lines", "x@example.org",
+         "Caf\xE9 \x80 na\xEFve \x93quoted\x94",
+         "Caf\xE9 for \x80 5\r\n\r\nA=B and =41 stay\r\n.\r\n" + std::string(200, 'w') +
+             "\r\ntrailing blanks   \r\ntab\t\r\nlast line without a break",
+         "Stats.txt", "x"},
+        {"a file name beyond ASCII and binary bytes", "y@example.net", "Subject", "short",
+         "R\xC3\xA9sum\xC3\xA9 \xC3\x9F Stats \"1\".txt", Bytes(0, 255) + Bytes(0, 255)},
+        {"a long subject and a long file name", "z@example.com",
+         std::string(50, 's') + " " + std::string(50, 't'), "b", std::string(90, 'n') + ".txt",
+         std::string(1000, '\0')},
+        {"an empty body and an empty attachment", "e@example.com", "", "", "empty.txt", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(SendMail({c.recipient, c.subject, c.body, attach(c.fileName, c.attachment)})) << c.what;
+
+    const std::vector<ReceivedMail> received = sink.Received();
+    ASSERT_EQ(received.size(), std::size(cases));
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        const Case& c = cases[i];
+        const ReceivedMail& mail = received[i];
+        EXPECT_EQ(mail.To, c.recipient) << c.what;
+        EXPECT_EQ(mail.Subject, c.subject) << c.what;
+        EXPECT_EQ(mail.Body, c.body) << c.what;
+        EXPECT_EQ(mail.AttachmentName, c.fileName) << c.what;
+        EXPECT_EQ(mail.AttachmentBytes.toStdString(), c.attachment) << c.what;
+        const QDateTime date = QDateTime::fromString(QString::fromStdString(mail.Date), Qt::RFC2822Date);
+        EXPECT_TRUE(date.isValid()) << mail.Date;
+        EXPECT_LE(std::abs(date.secsTo(QDateTime::currentDateTime())), 600) << mail.Date;
+    }
+}
+
+// The transport swapped for a command that keeps what it is given.
+class CapturedMessage {
+  public:
+    CapturedMessage() : previous_(SetMailTransport({"/bin/sh", {"-c", "cat > \"$0\"", path()}, 20000})) {}
+    ~CapturedMessage() { SetMailTransport(previous_); }
+    std::string path() const { return folder_.filePath("message").toStdString(); }
+    std::string text() const {
+        std::string text;
+        ReadTextFile(path(), text);
+        return text;
+    }
+
+  private:
+    QTemporaryDir folder_;
+    MailTransport previous_;
+};
+
+TEST_F(MailerTest, TheMessageNamesNoSenderAndKeepsEveryLineShort) {
+    CapturedMessage captured;
+    MailMessage message = statistics();
+    message.Body = std::string(300, '\xE9') + "\r\n" + std::string(300, ' ');
+    message.Subject = std::string(200, '\xE9');
+    message.AttachmentPath = attach(std::string(100, 'a') + "\xC3\xA9.txt", std::string(500, '\xFF'));
+    ASSERT_TRUE(SendMail(message));
+
+    const QStringList lines = QString::fromStdString(captured.text()).split('\n');
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 78) << line.toStdString();
+    QStringList headers;
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            break;
+        if (!line.front().isSpace())
+            headers << line.section(':', 0, 0);
+    }
+    EXPECT_EQ(headers, (QStringList{"To", "Subject", "Date", "MIME-Version", "Content-Type"}));
+}
+
+TEST_F(MailerTest, ASendThatCannotBeMadeOrHandedOverFailsAndNothingArrives) {
+    MuteListener mute;
+    ASSERT_GT(mute.Port(), 0);
+    const struct {
+        const char* what;
+        MailTransport transport;
+    } transports[] = {
+        {"a missing transport", {"/nonexistent/sendmail", {"-t", "-i"}, 20000}},
+        {"a transport that fails", {"/bin/false", {}, 20000}},
+        {"a closed port", MsmtpTransport(ClosedPort())},
+        {"a listener that never greets", MsmtpTransport(mute.Port(), 1000)},
+    };
+    for (const auto& c : transports) {
+        const MailTransport previous = SetMailTransport(c.transport);
+        EXPECT_FALSE(SendMail(statistics())) << c.what;
+        SetMailTransport(previous);
+    }
+
+    const struct {
+        const char* what;
+        std::function<void(MailMessage&)> change;
+    } messages[] = {
+        {"a line break in the recipient",
+         [](MailMessage& m) { m.Recipient = "a@example.com\r\nBcc: b@example.com"; }},
+        {"a line feed in the recipient",
+         [](MailMessage& m) { m.Recipient = "a@example.com\nBcc: b@example.com"; }},
+        {"a carriage return in the subject", [](MailMessage& m) { m.Subject = "Stats\rBcc: b@example.com"; }},
+        {"a tab in the subject", [](MailMessage& m) { m.Subject = "Stats\tnow"; }},
+        {"a delete character in the recipient", [](MailMessage& m) { m.Recipient = "a@example.com\x7F"; }},
+        {"an unassigned code-page byte in the subject", [](MailMessage& m) { m.Subject = "Stats\x81"; }},
+        {"a cancelled file choice", [](MailMessage& m) { m.AttachmentPath.clear(); }},
+        {"a missing attachment",
+         [this](MailMessage& m) { m.AttachmentPath = folder.filePath("gone.txt").toStdString(); }},
+        {"a folder as attachment",
+         [this](MailMessage& m) { m.AttachmentPath = folder.path().toStdString(); }},
+    };
+    for (const auto& c : messages) {
+        MailMessage message = statistics();
+        c.change(message);
+        EXPECT_FALSE(SendMail(message)) << c.what;
+    }
+
+    EXPECT_TRUE(sink.Received().empty());
+    // The sink still takes a good message afterwards.
+    EXPECT_TRUE(SendMail(statistics()));
+    EXPECT_EQ(sink.Received().size(), 1u);
+}
+
+TEST(MailTransportTest, TheMailerStartsWithTheSendmailInterfaceAndHalfAMinute) {
+    const MailTransport current = SetMailTransport({});
+    SetMailTransport(current);
+    EXPECT_EQ(current.Program, "/usr/sbin/sendmail");
+    EXPECT_EQ(current.Arguments, (std::vector<std::string>{"-t", "-i"}));
+    EXPECT_EQ(current.TimeoutMs, 30000);
+}
+
+} // namespace
+} // namespace mk
