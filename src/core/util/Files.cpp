@@ -48,7 +48,9 @@ bool Replace(const std::string& path, const std::string& text) {
     QSaveFile file(ToPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!WriteAll(file, text)) {
+    // A short text waits in the file's buffer until the commit, which would rename the file even when
+    // that last write fails (a full disk): it is flushed here, where its failure still counts.
+    if (!WriteAll(file, text) || !file.flush()) {
         file.cancelWriting();
         return false;
     }
