@@ -16,8 +16,8 @@ namespace {
 
 const std::string GameComplete = "Game complete!";
 const std::string MailFailed =
-    "Game complete! However, game was not sent to opponent. The e-mail can only be generated using Outlook. "
-    "Please make sure you have Outlook on your machine or e-mail will not be generated!";
+    "Game complete! However, game was not sent to opponent. The e-mail can only be generated through this "
+    "computer's mail system. Please make sure your computer can send e-mail or e-mail will not be generated!";
 
 } // namespace
 
@@ -33,7 +33,8 @@ void frmGameboard::EndGame() {
                                                 : MailFailed;
     } else {
         RecordPlayedGame(world_, game_);
-        if (world_.GameType == GameKind::ShadowPlay && ShadowResultsGoBack(world_.store)) {
+        // The results go back however full the game records are: the creator waits for them.
+        if (world_.GameType == GameKind::ShadowPlay) {
             detail = EmailShadowResults(world_, *this)
                          ? "Game complete! Records of this game has been sent to your opponent!"
                          : MailFailed;

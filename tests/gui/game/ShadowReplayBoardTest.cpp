@@ -1,88 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game/ShadowRollsFixture.h"
-#include "gui/game/GameboardFixture.h"
+#include "gui/game/ShadowBoardFixture.h"
 
 namespace mk::test {
 namespace {
 
-// The creator's recorded game replayed by the board as seat 2 of a "Shadow-Play" game, its steps
-// paced by the board's timers, fired here through the timer seam.
-class ShadowBoard : public GameboardTest {
-  protected:
-    void SetUp() override {
-        GameboardTest::SetUp();
-        VitalsRecord& vitals = world->store.Vitals;
-        vitals[VitalsField::ShakeDieDelay] = "2100";
-        vitals[VitalsField::ShadowPickDieDelay] = "510";
-        vitals[VitalsField::ShadowRollDelay] = "2520";
-        vitals[VitalsField::ShadowAfterDecisionDelay] = "1530";
-    }
-
-    frmGameboard& openDuel(const std::vector<RecordedRoll>& rolls) {
-        RecordRolls(world->store.Shadow, rolls);
-        return open("Shadow-Play", {"Ann", "Cid"});
-    }
-
-    // What happened at one step of the shadow's turn: the timer that ran out, and the board after it.
-    struct Step {
-        std::string timer;
-        std::string faces;  // the dice shown after a roll's stop, else ""
-        std::string marks;  // the dice marked after a pick step, else ""
-        std::string choice; // lblChoice after the step
-        bool operator==(const Step&) const = default;
-    };
-    friend void PrintTo(const Step& step, std::ostream* out) {
-        *out << "{" << step.timer << " " << step.faces << " " << step.marks << " '" << step.choice << "'}";
-    }
-
-    std::string shownMarks() const {
-        std::string shown;
-        for (int i = 1; i <= 5; ++i)
-            shown += marked(i) ? 'x' : '.';
-        return shown;
-    }
-
-    // The shadow timers that run now; at most one at a time, the shake's two counting as one.
-    std::vector<std::string> running() const {
-        std::vector<std::string> names;
-        for (const char* name : {"tmrRollDelay", "tmrDieStop", "tmrPickDelay", "tmrChooseDelay"})
-            if (timer(name)->isEnabled())
-                names.push_back(name);
-        EXPECT_EQ(timer("tmrDieChange")->isEnabled(), timer("tmrDieStop")->isEnabled());
-        return names;
-    }
-
-    // Fires the shadow's timers, one running at a time, until its turn has passed (or the board has
-    // gone); each step as the board shows it.
-    std::vector<Step> shadowTurn() {
-        std::vector<Step> steps;
-        for (int guard = 0; guard < 30 && !board->IsUnloaded(); ++guard) {
-            const std::vector<std::string> names = running();
-            if (names.empty())
-                return steps;
-            EXPECT_EQ(names.size(), 1u) << names[0] << " " << names.back();
-            // Nothing the player at this computer might click is open during the shadow's turn.
-            for (const char* name : {"cmdRoll_0", "cmdRoll_1", "cmdCashOut"})
-                EXPECT_FALSE(button(name)->isEnabled()) << name;
-            Step step{names[0], "", "", ""};
-            if (step.timer == "tmrDieStop")
-                timer("tmrDieChange")->tick();
-            timer(QString::fromStdString(step.timer))->tick();
-            if (board->IsUnloaded())
-                return steps;
-            if (step.timer == "tmrDieStop")
-                step.faces = faces();
-            if (step.timer == "tmrPickDelay")
-                step.marks = shownMarks();
-            step.choice = caption("lblChoice");
-            steps.push_back(step);
-        }
-        ADD_FAILURE() << "the shadow's turn does not end";
-        return steps;
-    }
-};
+using ShadowBoard = ShadowBoardTest;
 
 TEST_F(ShadowBoard, TheShadowTimersTakeTheirWaitsFromTheVitals) {
     openDuel({{"66666", "6s"}});
