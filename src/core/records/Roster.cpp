@@ -47,6 +47,9 @@ std::string NewPasswordRefusal(const RecordStore& store, const std::string& pass
     return {};
 }
 
+const std::string RosterFullMessage = "The roster is full: it holds 999 players, as many as it can keep. "
+                                      "No more players can be added!";
+
 bool RosterFull(const RecordStore& store) {
     return store.PlayerCount >= PlayerCapacity;
 }

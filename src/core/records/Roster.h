@@ -33,6 +33,8 @@ std::string NewPasswordRefusal(const RecordStore& store, const std::string& pass
 
 // The roster holds as many entries as it can: no player can be added.
 bool RosterFull(const RecordStore& store);
+// Why no player can be added to a full roster.
+extern const std::string RosterFullMessage;
 
 // The next player created becomes the administrator: the roster is empty, or it has players but no
 // administrator (without one the main menu would offer nothing but creating players).

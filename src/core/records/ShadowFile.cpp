@@ -70,7 +70,10 @@ bool SaveShadowRecord(RecordStore& store) {
 }
 
 bool ParseShadowRecord(RecordStore& store) {
-    ShadowRecord& shadow = store.Shadow;
+    return ParseShadowRecord(store.Shadow);
+}
+
+bool ParseShadowRecord(ShadowRecord& shadow) {
     try {
         shadow.ShadowText = TrimSpaces(DecodeShift(shadow.ShadowText));
     } catch (const RunTimeError&) {

@@ -17,5 +17,7 @@ bool SaveShadowRecord(RecordStore& store);
 // completed a roll. A text that is not a shadow record (more than 36 rolls, a byte that cannot be
 // decoded) gives false and leaves the program running; the caller refuses the file.
 bool ParseShadowRecord(RecordStore& store);
+// The same on a shadow record of its own (a received file is parsed into a copy until it is taken).
+bool ParseShadowRecord(ShadowRecord& shadow);
 
 } // namespace mk

@@ -10,6 +10,9 @@
 #include "core/records/World.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
+#include "gui/game/shadow/frmShadowComplete.h"
+#include "gui/game/shadow/frmShadowCreate.h"
+#include "gui/game/shadow/frmShadowPlay.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/Screens.h"
@@ -32,8 +35,8 @@ const TypeRow TypeRows[5] = {
     {GameKind::Competition,
      "Play against others to boost your competition record. Statistics, experience, and "
      "skill levels will be recorded."},
-    {"Shadow Opponent", "Play against others from any location via Outlook e-mail. Statistics, experience, "
-                        "and skill levels will be recorded."},
+    {"Shadow Opponent", "Play against others from any location via e-mail. Statistics, experience, and skill "
+                        "levels will be recorded."},
 };
 
 constexpr unsigned int LightYellow = 0xC0FFFF;
@@ -314,15 +317,31 @@ void frmGameType::cmdOK_Click() {
             Refuse(*start.refusal);
             return;
         }
-        if (start.next == SetupNext::Gameboard) {
-            world_.CurrentForm = ScreenKey::Gameboard;
-            screens_.show<frmGameboard>();
-            Unload();
+        switch (start.next) {
+        case SetupNext::Stay:
+            return;
+        case SetupNext::Gameboard:
+            OpenNext<frmGameboard>(ScreenKey::Gameboard);
+            break;
+        case SetupNext::ShadowCreate:
+            OpenNext<frmShadowCreate>(ScreenKey::ShadowCreate);
+            break;
+        case SetupNext::ShadowPlay:
+            OpenNext<frmShadowPlay>(ScreenKey::ShadowPlay);
+            break;
+        case SetupNext::ShadowComplete:
+            OpenNext<frmShadowComplete>(ScreenKey::ShadowComplete);
+            break;
         }
-        // The shadow screens are not part of the program yet: the setup stays open for another choice.
     } catch (const RunTimeError&) {
         ShutdownAfterError();
     }
+}
+
+template <class Next> void frmGameType::OpenNext(const std::string& key) {
+    world_.CurrentForm = key;
+    screens_.show<Next>();
+    Unload();
 }
 
 void frmGameType::Refuse(const SetupRefusal& refusal) {

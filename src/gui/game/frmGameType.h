@@ -54,6 +54,8 @@ class frmGameType : public Form {
     void UpdateGameTypeControls();
     void ShutdownAfterError();
 
+    // Names the next screen, shows it and leaves.
+    template <class Next> void OpenNext(const std::string& key);
     // Shows a refusal of "Let's Play!" and puts the focus in the control at fault.
     void Refuse(const SetupRefusal& refusal);
 

@@ -20,9 +20,6 @@ const std::string InvalidCharacterMessage =
     "You have entered an invalid character! The character range available to you is: " + NewLines(1) +
     "0 to 9, a to z, A to Z, [backspace], [underscore], [dash]";
 
-const std::string RosterFullMessage = "The roster is full: it holds 999 players, as many as it can keep. "
-                                      "No more players can be added!";
-
 constexpr int Rows = 4;
 
 // Keys that move the focus, delete or leave the screen rather than type a character.

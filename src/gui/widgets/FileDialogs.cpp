@@ -91,6 +91,14 @@ QString QtNameFilter(const std::string& filter) {
         GetWord(filter, "|", position, pattern);
         std::string patterns = pattern;
         std::replace(patterns.begin(), patterns.end(), ';', ' ');
+        if (patterns.empty()) {
+            // A description without its pattern part lists what its own brackets name ("Text
+            // Documents (*.txt)"), and without brackets every file.
+            const bool bracketed = description.size() > 2 && description.back() == ')' &&
+                                   description.find('(') != std::string::npos;
+            filters << ToQt(bracketed ? description : description + " (*)");
+            continue;
+        }
         const std::string bracketed = "(" + patterns + ")";
         const bool named =
             description.size() >= bracketed.size() &&
@@ -100,19 +108,22 @@ QString QtNameFilter(const std::string& filter) {
     return filters.join(";;");
 }
 
-void SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::string& filter,
+bool SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::string& filter,
                 const std::string& text) {
     switch (Choose(dialog, filter, fileName, true)) {
     case DialogOutcome::Chosen:
-        if (!dialog.Filename.empty())
-            WriteTextFile(dialog.Filename, text, false);
+        if (dialog.Filename.empty())
+            return false;
+        if (WriteTextFile(dialog.Filename, text, false))
+            return true;
         break;
     case DialogOutcome::Failed:
-        MsgBox("Unable to save file " + fileName + "!", "Error!", MsgIcon::Critical);
         break;
     case DialogOutcome::Cancelled:
-        break;
+        return false;
     }
+    MsgBox("Unable to save file " + fileName + "!", "Error!", MsgIcon::Critical);
+    return false;
 }
 
 std::string OpenAndReadFile(CommonDialog& dialog, const std::string& filter, const std::string& fileName) {

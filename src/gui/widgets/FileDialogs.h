@@ -39,12 +39,15 @@ FileDialogBackend* SetFileDialogBackend(FileDialogBackend* backend);
 
 // A filter of description and pattern pairs ("Text Documents (*.txt)|*.txt") as Qt's name filters:
 // one "description (patterns)" per pair, joined by ";;"; a description that already ends with its
-// patterns in brackets is kept as it is.
+// patterns in brackets is kept as it is. A description without a pattern part lists the patterns in
+// its own brackets ("Text Documents (*.txt)" lists *.txt), every file when it has none.
 QString QtNameFilter(const std::string& filter);
 
 // Asks for a file name, suggesting fileName, and writes the text there (replacing the file) with
-// WriteTextFile. Other failures than a cancel: "Unable to save file " & fileName & "!".
-void SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::string& filter,
+// WriteTextFile; true once the text is written. A cancel gives false silently; a failed dialog or a
+// failed write shows "Unable to save file " & fileName & "!" (a missing disk shows its own message
+// first), so that no caller reports a save that did not happen.
+bool SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::string& filter,
                 const std::string& text);
 
 // Asks for a file and returns its whole text; the empty text on a cancel, a failure ("Unable to open

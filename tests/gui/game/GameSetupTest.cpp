@@ -13,6 +13,9 @@
 #include "gui/app/frmShutdown.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
+#include "gui/game/shadow/frmShadowComplete.h"
+#include "gui/game/shadow/frmShadowCreate.h"
+#include "gui/game/shadow/frmShadowPlay.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/OptionButton.h"
@@ -99,6 +102,13 @@ class GameSetupTest : public test::WorldTest {
 
     bool setupOpen() { return screens->find<frmGameType>() != nullptr; }
     bool boardOpen() { return screens->find<frmGameboard>() != nullptr; }
+    Form* shadowScreen(const std::string& key) {
+        if (key == "frmShadowCreate")
+            return screens->find<frmShadowCreate>();
+        if (key == "frmShadowPlay")
+            return screens->find<frmShadowPlay>();
+        return screens->find<frmShadowComplete>();
+    }
     bool menuShown() { return screens->find<frmMain>() && screens->find<frmMain>()->isVisible(); }
 
     frmGameType* form = nullptr;
@@ -293,14 +303,15 @@ TEST_F(GameSetupTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
         int games;
         const char* type;
         const char* message; // nullptr: accepted
+        const char* screen;  // the shadow screen an accepted start opens
     } cases[] = {
         {"optCreate", 2, "Shadow-Create",
-         "At least three games have to be recorded before you can create a Shadow Opponent!"},
+         "At least three games have to be recorded before you can create a Shadow Opponent!", nullptr},
         {"optPlay", 2, "Shadow-Play",
-         "At least three games have to be recorded before you can play a Shadow Opponent!"},
-        {"optCreate", 3, "Shadow-Create", nullptr},
-        {"optPlay", 3, "Shadow-Play", nullptr},
-        {"optComplete", 0, "Shadow-Play-Complete", nullptr},
+         "At least three games have to be recorded before you can play a Shadow Opponent!", nullptr},
+        {"optCreate", 3, "Shadow-Create", nullptr, "frmShadowCreate"},
+        {"optPlay", 3, "Shadow-Play", nullptr, "frmShadowPlay"},
+        {"optComplete", 0, "Shadow-Play-Complete", nullptr, "frmShadowComplete"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button + std::string(" with ") + std::to_string(c.games));
@@ -314,14 +325,26 @@ TEST_F(GameSetupTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
         choose(1, "Ann");
         type(1, "pw1");
         letsPlay();
+        // The seat is written before the count rule.
+        EXPECT_EQ(world->GamePlayers[0].Name, "Ann");
+        EXPECT_EQ(world->GamePlayers[0].HostNumber, "4242");
         if (c.message) {
             expectMessage(c.message, "Not Enough Games!", MsgIcon::Critical);
         } else {
+            // The shadow screen takes over from the setup; leaving it brings the setup back.
             EXPECT_TRUE(Messages().shown.empty());
+            EXPECT_EQ(world->CurrentForm, c.screen);
+            EXPECT_FALSE(setupOpen());
+            Form* screen = shadowScreen(c.screen);
+            ASSERT_NE(screen, nullptr) << c.screen;
+            EXPECT_TRUE(screen->isVisible());
+            QTest::mouseClick(screen->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
+            form = screens->find<frmGameType>();
+            ASSERT_NE(form, nullptr);
+            choose(1, "Ann");
+            type(1, "pw1");
         }
-        // The seat is written before the count rule; no shadow screen opens, the setup stays usable.
-        EXPECT_EQ(world->GamePlayers[0].Name, "Ann");
-        EXPECT_EQ(world->GamePlayers[0].HostNumber, "4242");
+        // The setup stays usable, or is back.
         EXPECT_TRUE(setupOpen());
         EXPECT_EQ(world->CurrentForm, "frmMain");
         click("optGame_2");
@@ -476,7 +499,7 @@ TEST_F(GameSetupTest, ATypeLabelDescribesItsType) {
         EXPECT_EQ(Messages().last().title, titles[i - 1]);
         EXPECT_EQ(Messages().last().icon, MsgIcon::Information);
     }
-    EXPECT_EQ(Messages().last().text, "Play against others from any location via Outlook e-mail. Statistics, "
+    EXPECT_EQ(Messages().last().text, "Play against others from any location via e-mail. Statistics, "
                                       "experience, and skill levels will be recorded.");
     EXPECT_TRUE(option("optGame_2")->isChecked()) << "a label describes, it does not choose";
 }

@@ -1,5 +1,15 @@
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/TestWorld.h"
@@ -68,6 +78,12 @@ TEST(QtNameFilterTest, TurnsDescriptionAndPatternPairsIntoQtNameFilters) {
         {"Text|*.txt", "Text (*.txt)"},
         {"Data|*.ini;*.txt", "Data (*.ini *.txt)"},
         {"Text|*.txt|All Files|*.*", "Text (*.txt);;All Files (*.*)"},
+        // Without a pattern part: the description's own brackets, or every file.
+        {"Text Documents (*.txt)", "Text Documents (*.txt)"},
+        {"Data (*.ini;*.txt)", "Data (*.ini;*.txt)"},
+        {"Text", "Text (*)"},
+        {"Text|", "Text (*)"},
+        {"Text|*.txt|All Files", "Text (*.txt);;All Files (*)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(QtNameFilter(c.filter), c.qt) << c.filter;
@@ -76,7 +92,7 @@ TEST(QtNameFilterTest, TurnsDescriptionAndPatternPairsIntoQtNameFilters) {
 TEST_F(FileDialogsTest, SaveTextAsReplacesTheChosenFileWithTheTextAndALineEnd) {
     ASSERT_TRUE(WriteTextFile(path("out.txt"), "an older and longer text", false));
     choose("out.txt");
-    SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "new");
+    EXPECT_TRUE(SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "new"));
     std::string text;
     ASSERT_TRUE(ReadTextFile(path("out.txt"), text));
     EXPECT_EQ(text, "new\r\n");
@@ -90,7 +106,7 @@ TEST_F(FileDialogsTest, SaveTextAsReplacesTheChosenFileWithTheTextAndALineEnd) {
 
 TEST_F(FileDialogsTest, ACancelledDialogShowsNothingWritesNothingAndReturnsTheEmptyText) {
     cancel();
-    SaveTextAs(dialog, "ShadowOpponent.txt", TextFilter, "x");
+    EXPECT_FALSE(SaveTextAs(dialog, "ShadowOpponent.txt", TextFilter, "x"));
     cancel();
     EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt"), "");
     cancel();
@@ -102,7 +118,7 @@ TEST_F(FileDialogsTest, ACancelledDialogShowsNothingWritesNothingAndReturnsTheEm
 
 TEST_F(FileDialogsTest, AFailedDialogShowsItsMessageAndEndsAsForACancel) {
     fail();
-    SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "x");
+    EXPECT_FALSE(SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "x"));
     fail();
     EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowResults.txt"), "");
     fail();
@@ -114,6 +130,17 @@ TEST_F(FileDialogsTest, AFailedDialogShowsItsMessageAndEndsAsForACancel) {
         EXPECT_EQ(message.icon, MsgIcon::Critical);
     }
     EXPECT_EQ(dialog.Filename, "ShadowResults.txt");
+}
+
+TEST_F(FileDialogsTest, AWriteThatFailsIsNoSave) {
+    // A folder in the chosen file's place: the text cannot replace it.
+    ASSERT_TRUE(QDir(home->path()).mkdir("taken.txt"));
+    choose("taken.txt");
+    EXPECT_FALSE(SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "x"));
+    EXPECT_EQ(shown(), std::vector<std::string>{"Unable to save file SharedKelvroStats.txt!"});
+    EXPECT_EQ(test::Messages().shown.at(0).title, "Error!");
+    EXPECT_EQ(test::Messages().shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("taken.txt"))).isDir());
 }
 
 TEST_F(FileDialogsTest, OpenAndReadFileReturnsTheWholeTextOfTheChosenFile) {
@@ -136,6 +163,110 @@ TEST_F(FileDialogsTest, PickFileToOpenReturnsThePathEvenOfAnEmptyFile) {
     empty.close();
     choose("empty.txt");
     EXPECT_EQ(PickFileToOpen(dialog, TextFilter, "SharedKelvroStats.txt"), path("empty.txt"));
+}
+
+// Qt's own dialogs, driven as a player would: the test acts on the dialog once it is shown.
+class QtFileDialogsTest : public FileDialogsTest {
+  protected:
+    void SetUp() override {
+        FileDialogsTest::SetUp();
+        SetFileDialogBackend(nullptr);
+        // The dialogs open in the working folder, where the suggested name would be.
+        workingFolder = QDir::currentPath();
+        QDir::setCurrent(home->path());
+    }
+    void TearDown() override {
+        QDir::setCurrent(workingFolder);
+        FileDialogsTest::TearDown();
+    }
+
+    // Runs step on the file dialog as soon as it is shown modally.
+    void whenShown(std::function<void(QFileDialog&)> step) {
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, [poll, step] {
+            if (auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                poll->stop();
+                poll->deleteLater();
+                step(*fileDialog);
+            }
+        });
+        poll->start();
+    }
+    // Types a path into the file name box and presses Enter.
+    void whenShownType(const std::string& name) {
+        whenShown([this, name](QFileDialog& fileDialog) {
+            auto* box = fileDialog.findChild<QLineEdit*>("fileNameEdit");
+            if (!box) {
+                ADD_FAILURE() << "the dialog's file name box is not found";
+                fileDialog.reject();
+                return;
+            }
+            box->setText(QString::fromStdString(path(name)));
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+    }
+    void whenShownCancel() {
+        whenShown([](QFileDialog& fileDialog) { fileDialog.reject(); });
+    }
+
+    QString workingFolder;
+};
+
+TEST_F(QtFileDialogsTest, ATypedPathIsChosenAndACancelChoosesNothing) {
+    whenShownType("typed.txt");
+    EXPECT_TRUE(SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "saved"));
+    std::string text;
+    ASSERT_TRUE(ReadTextFile(path("typed.txt"), text));
+    EXPECT_EQ(text, "saved\r\n");
+
+    whenShownType("typed.txt");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "SharedKelvroStats.txt"), "saved\r\n");
+    whenShownType("typed.txt");
+    EXPECT_EQ(PickFileToOpen(dialog, "Text Documents (*.txt)", "SharedKelvroStats.txt"), path("typed.txt"));
+
+    whenShownCancel();
+    EXPECT_FALSE(SaveTextAs(dialog, "cancelled.txt", TextFilter, "x"));
+    whenShownCancel();
+    EXPECT_EQ(PickFileToOpen(dialog, TextFilter, "SharedKelvroStats.txt"), "");
+    EXPECT_FALSE(FileExists(path("cancelled.txt")));
+    EXPECT_TRUE(shown().empty());
+}
+
+// The send's filter names its pattern only inside the description; the dialog still lists the text
+// files alone.
+TEST_F(QtFileDialogsTest, TheFilterWithoutAPatternPartListsTheTextFiles) {
+    for (const char* name : {"stats.txt", "notes.ini", "README"})
+        ASSERT_TRUE(WriteTextFile(path(name), "x", false));
+    QStringList modelFilters, listed;
+    whenShown([&](QFileDialog& fileDialog) {
+        auto* model = fileDialog.findChild<QFileSystemModel*>();
+        auto* view = fileDialog.findChild<QListView*>("listView");
+        if (!model || !view) {
+            ADD_FAILURE() << "the dialog's file list is not found";
+            fileDialog.reject();
+            return;
+        }
+        modelFilters = model->nameFilters();
+        fileDialog.setDirectory(home->path()); // where the player goes to look
+        const auto shownFiles = [&] {
+            QStringList names;
+            const QModelIndex root = view->rootIndex();
+            for (int row = 0; row < view->model()->rowCount(root); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, root);
+                const QString name = index.data().toString();
+                if ((index.flags() & Qt::ItemIsEnabled) && QFileInfo(QDir(home->path()), name).isFile())
+                    names << name;
+            }
+            return names;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownFiles().contains("stats.txt"); }, 5000));
+        listed = shownFiles();
+        fileDialog.reject();
+    });
+    EXPECT_EQ(PickFileToOpen(dialog, "Text Documents (*.txt)", "SharedKelvroStats.txt"), "");
+    EXPECT_EQ(modelFilters.join(' ').toStdString(), "*.txt");
+    EXPECT_EQ(listed.join(' ').toStdString(), "stats.txt");
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#include "gui/game/shadow/ShadowAddress.h"
+
+#include <QLineEdit>
+
+#include "core/platform/Messages.h"
+#include "core/util/Text.h"
+#include "gui/widgets/TypedText.h"
+
+namespace mk {
+
+QComboBox* NewAddressBox(QWidget* parent, const QString& name, Twips at) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert); // Enter must not add what is typed to the list
+    PlaceTwips(box, at);
+    return box;
+}
+
+std::optional<std::string> TypedAddress(QComboBox* box) {
+    const std::optional<std::string> text = StorableText(box->currentText());
+    if (text && IsBlank(*text)) {
+        MsgBox("Please enter a valid e-mail address!", "Error!", MsgIcon::Critical);
+        box->setFocus();
+        return std::nullopt;
+    }
+    if (!text)
+        RefuseEntry(UnstorableTextMessage, box->lineEdit());
+    return text;
+}
+
+} // namespace mk
