@@ -8,6 +8,8 @@
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
+#include "gui/game/shadow/frmShadowComplete.h"
+#include "gui/game/shadow/frmShadowPlay.h"
 #include "gui/widgets/Screens.h"
 
 // The end of a game, the way on from there, closing the board and its error exit.
@@ -77,8 +79,7 @@ void frmGameboard::tmrEndGame_Timer() {
     }
 }
 
-// Names the next screen, unloads the board and shows that screen. The shadow screens come with the
-// shadow duels; until then no game of theirs reaches the board.
+// Names the next screen, unloads the board and shows that screen.
 void frmGameboard::LeaveFor(const std::string& nextForm) {
     world_.CurrentForm = nextForm;
     leaving_ = true;
@@ -87,6 +88,10 @@ void frmGameboard::LeaveFor(const std::string& nextForm) {
         screens_.ShowMainMenu();
     else if (nextForm == ScreenKey::GameType)
         screens_.show<frmGameType>();
+    else if (nextForm == ScreenKey::ShadowPlay)
+        screens_.show<frmShadowPlay>();
+    else if (nextForm == ScreenKey::ShadowComplete)
+        screens_.show<frmShadowComplete>();
 }
 
 void frmGameboard::Form_Unload(bool& cancel) {
