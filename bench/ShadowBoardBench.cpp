@@ -92,22 +92,15 @@ void BM_ShadowTimerStep(benchmark::State& state, const std::string& step) {
     if (table.messagesShown() || table.world().store.GameCount != GameCapacity - 2)
         state.SkipWithError("the game went astray");
 }
-BENCHMARK_CAPTURE(BM_ShadowTimerStep, RollDelay, std::string("tmrRollDelay"))
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK_CAPTURE(BM_ShadowTimerStep, DieStop, std::string("tmrDieStop"))
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK_CAPTURE(BM_ShadowTimerStep, PickDelay, std::string("tmrPickDelay"))
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
-BENCHMARK_CAPTURE(BM_ShadowTimerStep, ChooseDelay, std::string("tmrChooseDelay"))
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+const bool ShadowTimerStepsRegistered = [] {
+    for (const char* step : {"tmrRollDelay", "tmrDieStop", "tmrPickDelay", "tmrChooseDelay"})
+        benchmark::RegisterBenchmark(("BM_ShadowTimerStep/" + std::string(step)).c_str(), BM_ShadowTimerStep,
+                                     std::string(step))
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+    return true;
+}();
 
 // The shadow's last cash-out: ranks at the time, the two game records appended up to the full 9999,
 // the fold and the ranking; the results file made and its mail attempted on a missing transport.

@@ -72,6 +72,13 @@ class NoRoomOnDisk {
     void (*previousSignal_)(int) = nullptr;
 };
 
+// A mail sink for the shadow files, started first, and a temporary folder of the test's own, so that
+// nothing the sink leaves there counts against the sends.
+struct ShadowPost {
+    MailSink sink;
+    OwnTemporaryFolder temporary;
+};
+
 // A transport for each way a send fails: none installed, one that refuses, one that never finishes.
 struct FailingTransport {
     const char* what;

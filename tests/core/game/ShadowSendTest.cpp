@@ -5,10 +5,9 @@
 #include <QTemporaryDir>
 
 #include "common/TestWorld.h"
+#include "core/exchange/ShadowTestFiles.h"
 #include "core/game/ShadowResults.h"
-#include "core/game/ShadowRollsFixture.h"
 #include "core/game/ShadowSendFixture.h"
-#include "core/records/Shift.h"
 
 namespace mk::test {
 namespace {
@@ -24,18 +23,11 @@ class ShadowSend : public WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
-        ASSERT_TRUE(sink.Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
-        temporary = std::make_unique<OwnTemporaryFolder>();
+        post.emplace();
+        ASSERT_TRUE(sink().Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
         initEveryRecord();
         world->OpponentEmail = "cid@example.com";
-        ShadowRecord& shadow = world->store.Shadow;
-        shadow.CreatorName = "Ann";
-        shadow.CreatorHostNumber = "4242";
-        shadow.CreatorEmail = "ann@example.com";
-        shadow.CreatorGameType = "Shadow-Create";
-        shadow.GameDate = "12/12/2026";
-        shadow.GameTimeStart = "13:00:00";
-        RecordRolls(shadow, {{"12345", ""}, {"12366", "6s"}});
+        world->store.Shadow = AnnsShadowGame();
         for (const char* name : {"Cid", "Ann"}) {
             GameRecord& record = world->store.GameRecords[++world->store.GameCount];
             record[GameField::Player] = name;
@@ -43,7 +35,7 @@ class ShadowSend : public WorldTest {
         }
     }
     void TearDown() override {
-        temporary.reset();
+        post.reset();
         WorldTest::TearDown();
     }
 
@@ -52,8 +44,9 @@ class ShadowSend : public WorldTest {
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("(none)");
     }
 
-    MailSink sink;
-    std::unique_ptr<OwnTemporaryFolder> temporary;
+    MailSink& sink() { return post->sink; }
+    OwnTemporaryFolder& temporary() { return post->temporary; }
+    std::optional<ShadowPost> post;
 };
 
 TEST_F(ShadowSend, TheShadowGameGoesToTheOpponentAsTheFileOnDisk) {
@@ -61,28 +54,29 @@ TEST_F(ShadowSend, TheShadowGameGoesToTheOpponentAsTheFileOnDisk) {
     ASSERT_TRUE(SendShadowGame(*world));
     EXPECT_EQ(world->store.Shadow.GameTimeEnd, "13:31:09");
     const std::string onDisk = fileBytes(world->store.ShadowFilePath);
-    EXPECT_EQ(DecodeShift(onDisk).substr(0, 71),
-              "Ann;4242;;;ann@example.com;Shadow-Create;12/12/2026;13:00:00;13:31:09;1");
-    const auto mails = sink.Received();
+    ShadowRecord recorded = AnnsShadowGame();
+    recorded.GameTimeEnd = "13:31:09";
+    EXPECT_EQ(onDisk, EncodedFields(ShadowFields(recorded)) + "\r\n");
+    const auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].To, "cid@example.com");
     EXPECT_EQ(mails[0].Subject, "MirraboKelvaro Shadow Opponent");
     EXPECT_EQ(mails[0].Body, ShadowGameBody);
     EXPECT_EQ(mails[0].AttachmentName, "ShadowOpponent.txt");
     EXPECT_EQ(mails[0].AttachmentBytes.toStdString(), onDisk);
-    EXPECT_TRUE(temporary->Left().isEmpty());
+    EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
 TEST_F(ShadowSend, TheResultsGoToTheCreatorAndLeaveNoFileBehind) {
     ASSERT_TRUE(SendShadowResults(*world));
-    const auto mails = sink.Received();
+    const auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
-    EXPECT_EQ(mails[0].To, "ann@example.com");
+    EXPECT_EQ(mails[0].To, "ann@example.org");
     EXPECT_EQ(mails[0].Subject, "MirraboKelvaro Shadow Complete");
     EXPECT_NE(mails[0].Body.find("Shadow Opponent-Complete"), std::string::npos);
     EXPECT_EQ(mails[0].AttachmentName, "ShadowResults.txt");
     EXPECT_EQ(mails[0].AttachmentBytes.toStdString(), ShadowResultsText(world->store) + "\r\n");
-    EXPECT_TRUE(temporary->Left().isEmpty()) << temporary->Left().join(" ").toStdString();
+    EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
 }
 
 // While the transport has it, the results file is the user's alone, in a folder of its own.
@@ -103,7 +97,7 @@ TEST_F(ShadowSend, TheResultsFileIsPrivateWhileItIsSent) {
     EXPECT_TRUE(lines[0].startsWith("700 ")) << lines[0].toStdString();
     EXPECT_TRUE(lines[1].startsWith("600 ")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("/ShadowResults.txt")) << lines[1].toStdString();
-    EXPECT_TRUE(temporary->Left().isEmpty());
+    EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
 TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsOnlyTheShadowFile) {
@@ -114,9 +108,9 @@ TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsOnlyTheShadowFile) {
         EXPECT_FALSE(SendShadowResults(*world));
         SetMailTransport(previous);
         EXPECT_NE(fileBytes(world->store.ShadowFilePath), "(none)");
-        EXPECT_TRUE(temporary->Left().isEmpty()) << temporary->Left().join(" ").toStdString();
+        EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
     }
-    EXPECT_TRUE(sink.Received().empty());
+    EXPECT_TRUE(sink().Received().empty());
 }
 
 // A file that could not be written is a failed send, even where an older file of that name waits.
@@ -128,15 +122,15 @@ TEST_F(ShadowSend, AFileThatCannotBeWrittenIsNotSentNorAnOlderOne) {
         EXPECT_FALSE(SendShadowResults(*world));
     }
     EXPECT_EQ(readDataFile("ShadowOpponent.txt"), "an older duel");
-    EXPECT_TRUE(sink.Received().empty());
-    EXPECT_TRUE(temporary->Left().isEmpty());
+    EXPECT_TRUE(sink().Received().empty());
+    EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
 TEST_F(ShadowSend, ResultsThatCannotBeShiftedAreNotSent) {
     world->store.GameRecords[2][GameField::TotalPts] = std::string("2\x01");
     EXPECT_FALSE(SendShadowResults(*world));
-    EXPECT_TRUE(sink.Received().empty());
-    EXPECT_TRUE(temporary->Left().isEmpty());
+    EXPECT_TRUE(sink().Received().empty());
+    EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
 } // namespace

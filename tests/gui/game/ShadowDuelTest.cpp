@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "common/MailSink.h"
 #include "core/game/ShadowSendFixture.h"
@@ -38,8 +39,8 @@ class ShadowDuel : public ShadowBoardTest {
   protected:
     void SetUp() override {
         ShadowBoardTest::SetUp();
-        ASSERT_TRUE(sink.Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
-        temporary = std::make_unique<OwnTemporaryFolder>();
+        post.emplace();
+        ASSERT_TRUE(sink().Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
         previousDialogs = SetFileDialogBackend(&dialogs);
         A = install("A", "1111111", "ALPHA", "Ann");
         B = install("B", "2222222", "BETA", "Bob");
@@ -53,7 +54,7 @@ class ShadowDuel : public ShadowBoardTest {
             site->world.reset();
         }
         SetFileDialogBackend(previousDialogs);
-        temporary.reset();
+        post.reset();
         ShadowBoardTest::TearDown();
     }
 
@@ -136,6 +137,20 @@ class ShadowDuel : public ShadowBoardTest {
         return screen;
     }
 
+    // A received file taken without a word, naming the opponent; on to the board. Whether the board
+    // has come.
+    template <class F>
+    bool goOnWith(const std::string& savedAs, const QByteArray& bytes, const char* opponent) {
+        F* screen = loadReceived<F>(savedAs, bytes);
+        if (!screen)
+            return false;
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(control<QLineEdit>(screen, "txtOpponent")->text(), opponent);
+        press(control<QPushButton>(screen, "cmdOK"));
+        board = screens->find<frmGameboard>();
+        return board != nullptr;
+    }
+
     // "Save and Continue" on the main menu, after its wait, and the saving screen's tick.
     void saveAndContinue() {
         frmMain* menu = screens->find<frmMain>();
@@ -159,8 +174,9 @@ class ShadowDuel : public ShadowBoardTest {
         return store;
     }
 
-    MailSink sink;
-    std::unique_ptr<OwnTemporaryFolder> temporary;
+    MailSink& sink() { return post->sink; }
+    OwnTemporaryFolder& temporary() { return post->temporary; }
+    std::optional<ShadowPost> post;
     ScriptedFileDialogs dialogs;
     FileDialogBackend* previousDialogs = nullptr;
     Installation A, B, parked;
@@ -226,7 +242,7 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
     EXPECT_TRUE(random.values.empty());                 // every scripted die was rolled
     EXPECT_EQ(endGame(2).detail, "Game complete! Game has been sent to your opponent!");
 
-    auto mails = sink.Received();
+    auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].To, "bob@example.com");
     EXPECT_EQ(mails[0].Subject, "MirraboKelvaro Shadow Opponent");
@@ -238,13 +254,7 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
     at(B);
     clock.time = "10:00:00";
     letsPlay("optPlay", "Bob");
-    auto* play = loadReceived<frmShadowPlay>("duel.txt", mails[0].AttachmentBytes);
-    ASSERT_NE(play, nullptr);
-    EXPECT_TRUE(Messages().shown.empty());
-    EXPECT_EQ(control<QLineEdit>(play, "txtOpponent")->text(), "Ann");
-    press(control<QPushButton>(play, "cmdOK"));
-    board = screens->find<frmGameboard>();
-    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(goOnWith<frmShadowPlay>("duel.txt", mails[0].AttachmentBytes, "Ann"));
     for (int round = 1; round <= 12; ++round) {
         if (round == 12)
             clock.time = "10:30:00";
@@ -258,10 +268,10 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
     for (int round = 1; round <= 12; ++round)
         EXPECT_EQ(replayed[GameField::RoundPts(round)], created[GameField::RoundPts(round)]) << round;
     EXPECT_EQ(world->CurrentGame[1][GameField::TotalPts], "225");
-    EXPECT_TRUE(temporary->Left().isEmpty()) << temporary->Left().join(" ").toStdString();
+    EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
     EXPECT_EQ(endGame(2).detail, "Game complete! Records of this game has been sent to your opponent!");
 
-    mails = sink.Received();
+    mails = sink().Received();
     ASSERT_EQ(mails.size(), 2u);
     EXPECT_EQ(mails[1].To, "ann@example.com");
     EXPECT_EQ(mails[1].Subject, "MirraboKelvaro Shadow Complete");
@@ -271,13 +281,7 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
     at(A);
     clock.time = "11:00:00";
     letsPlay("optComplete", "Ann");
-    auto* complete = loadReceived<frmShadowComplete>("results.txt", mails[1].AttachmentBytes);
-    ASSERT_NE(complete, nullptr);
-    EXPECT_TRUE(Messages().shown.empty());
-    EXPECT_EQ(control<QLineEdit>(complete, "txtOpponent")->text(), "Bob");
-    press(control<QPushButton>(complete, "cmdOK"));
-    board = screens->find<frmGameboard>();
-    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(goOnWith<frmShadowComplete>("results.txt", mails[1].AttachmentBytes, "Bob"));
     ASSERT_EQ(Messages().shown.size(), 1u);
     EXPECT_EQ(Messages().last().title, "And The Winner Is...");
     EXPECT_EQ(Messages().last().text, "You have won!! 529 - 225");
@@ -376,7 +380,7 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
         EXPECT_EQ(world->store.GameCount, games);
         EXPECT_EQ(world->store.PlayerCount, players);
     }
-    EXPECT_EQ(sink.Received().size(), 2u);
+    EXPECT_EQ(sink().Received().size(), 2u);
 }
 
 } // namespace

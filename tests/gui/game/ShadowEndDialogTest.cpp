@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "gui/game/ShadowBoardFixture.h"
 #include "gui/game/shadow/frmShadowComplete.h"
 #include "gui/game/shadow/frmShadowPlay.h"
@@ -25,22 +27,33 @@ class ShadowEndDialog : public ShadowBoardTest {
 };
 
 TEST_F(ShadowEndDialog, PlayAnotherOpensTheShadowScreenOfTheSameStep) {
-    openDuel(OneRollGame());
-    playDuel();
-    EXPECT_EQ(endGame(0).choices.front(), "Play another SHADOW-PLAY game");
-    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
-    EXPECT_EQ(world->CurrentForm, "frmShadowPlay");
-    ASSERT_NE(screens->find<frmShadowPlay>(), nullptr);
-    EXPECT_TRUE(screens->find<frmShadowPlay>()->isVisible());
-
-    world->CurrentForm = "frmMain";
-    screens->find<frmShadowPlay>()->Unload();
-    completedDuel();
-    EXPECT_EQ(endGame(0).choices.front(), "Play another SHADOW-PLAY-COMPLETE game");
-    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
-    EXPECT_EQ(world->CurrentForm, "frmShadowComplete");
-    ASSERT_NE(screens->find<frmShadowComplete>(), nullptr);
-    EXPECT_TRUE(screens->find<frmShadowComplete>()->isVisible());
+    const struct {
+        const char* choice;
+        std::function<void()> play;
+        const char* screen;
+        std::function<Form*()> find;
+    } cases[] = {
+        {"Play another SHADOW-PLAY game",
+         [this] {
+             openDuel(OneRollGame());
+             playDuel();
+         },
+         "frmShadowPlay", [this] { return screens->find<frmShadowPlay>(); }},
+        {"Play another SHADOW-PLAY-COMPLETE game", [this] { completedDuel(); }, "frmShadowComplete",
+         [this] { return screens->find<frmShadowComplete>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        c.play();
+        EXPECT_EQ(endGame(0).choices.front(), c.choice);
+        EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+        EXPECT_EQ(world->CurrentForm, c.screen);
+        Form* shown = c.find();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        world->CurrentForm = "frmMain";
+        shown->Unload();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <memory>
+#include <optional>
 
 #include "common/MailSink.h"
 #include "core/game/ShadowSendFixture.h"
@@ -18,14 +19,14 @@ class ShadowMail : public ShadowBoardTest {
   protected:
     void SetUp() override {
         ShadowBoardTest::SetUp();
-        ASSERT_TRUE(sink.Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
-        temporary = std::make_unique<OwnTemporaryFolder>();
+        post.emplace();
+        ASSERT_TRUE(sink().Started()) << "msmtp and python3-aiosmtpd are needed (scripts/setup)";
         SetDataPaths(world->store, dataFolder());
         world->store.Shadow.CreatorEmail = "cid@example.com";
         world->OpponentEmail = "cid@example.com";
     }
     void TearDown() override {
-        temporary.reset();
+        post.reset();
         ShadowBoardTest::TearDown();
     }
 
@@ -54,18 +55,19 @@ class ShadowMail : public ShadowBoardTest {
         }
     }
 
-    MailSink sink;
-    std::unique_ptr<OwnTemporaryFolder> temporary;
+    MailSink& sink() { return post->sink; }
+    OwnTemporaryFolder& temporary() { return post->temporary; }
+    std::optional<ShadowPost> post;
 };
 
 TEST_F(ShadowMail, AShadowPlayGameSendsItsResultsToTheCreator) {
     playShadowGame();
     expectDuelRecorded(2);
-    const auto mails = sink.Received();
+    const auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].To, "cid@example.com");
     EXPECT_EQ(mails[0].AttachmentName, "ShadowResults.txt");
-    EXPECT_TRUE(temporary->Left().isEmpty());
+    EXPECT_TRUE(temporary().Left().isEmpty());
     EXPECT_TRUE(board->isEnabled()); // back after the send, waiting for the end of the game's wait
     EXPECT_EQ(world->store.Shadow.ShadowRollCount, 0);
     EXPECT_EQ(world->store.Shadow.CreatorEmail, "");
@@ -76,7 +78,7 @@ TEST_F(ShadowMail, ResultsGoBackEvenWhenTheGameRecordsAreNearlyFull) {
     world->store.GameCount = 9993;
     playShadowGame();
     expectDuelRecorded(9995);
-    ASSERT_EQ(sink.Received().size(), 1u);
+    ASSERT_EQ(sink().Received().size(), 1u);
     EXPECT_EQ(endGame(2).detail, "Game complete! Records of this game has been sent to your opponent!");
 }
 
@@ -89,17 +91,17 @@ TEST_F(ShadowMail, AResultsMailThatFailsSaysSoAndKeepsTheRecords) {
         playShadowGame();
         SetMailTransport(previous);
         expectDuelRecorded(2);
-        EXPECT_TRUE(temporary->Left().isEmpty()) << temporary->Left().join(" ").toStdString();
+        EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
         EXPECT_TRUE(board->isEnabled());
         const EndDialog dialog = endGame(2);
         EXPECT_EQ(dialog.detail, MailFailed);
     }
-    EXPECT_TRUE(sink.Received().empty());
+    EXPECT_TRUE(sink().Received().empty());
 }
 
 TEST_F(ShadowMail, AShadowCreateGameSendsTheFileItLeavesInTheDataFolder) {
     createShadowGame();
-    const auto mails = sink.Received();
+    const auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].To, "cid@example.com");
     EXPECT_EQ(mails[0].AttachmentName, "ShadowOpponent.txt");
@@ -118,7 +120,7 @@ TEST_F(ShadowMail, AShadowGameMailThatFailsSaysSoAndKeepsTheFile) {
         EXPECT_TRUE(board->isEnabled());
         EXPECT_EQ(endGame(2).detail, MailFailed);
     }
-    EXPECT_TRUE(sink.Received().empty());
+    EXPECT_TRUE(sink().Received().empty());
 }
 
 } // namespace
