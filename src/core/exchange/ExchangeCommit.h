@@ -18,7 +18,8 @@ struct CommitReport {
     std::string Prompt;
 };
 
-// chosenPlayer: the load-side list's text, EverybodyChoice or one name of the file.
+// chosenPlayer: the load-side list's text, EverybodyChoice or one name of the file. A load of another
+// kind commits nothing and has no box to show (an empty Title).
 CommitReport CommitLoadedRecords(World& world, const LoadedRecords& loaded, const std::string& chosenPlayer,
                                  const ExchangeProgress& progress);
 

@@ -4,6 +4,8 @@
 // of the STATISTICS kind (statistics records without their per-line ranks). Writing collects and
 // encodes; reading decodes and parses, whole or nothing.
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +16,27 @@
 
 namespace mk {
 
+// The roster fields that a GAME record carries after its game's RankAtTime, in file order (the order
+// of LoadedRosterFields): Password, StartDate, Skill, Experience, HomeHost, HostName.
+inline constexpr std::array<std::size_t, 6> ExchangeRosterFields = {
+    PlayerField::Password,   PlayerField::StartDate, PlayerField::Skill,
+    PlayerField::Experience, PlayerField::HomeHost,  PlayerField::HostName};
+
+// The statistics field at a position (1 to 92) of an ExchangeStatsRecord: the per-line rank fields
+// 20 to 34 do not travel.
+constexpr std::size_t ExchangeStatsField(std::size_t position) {
+    return position < StatsField::OSixPtsRnk ? position : position + StatsField::LineCount;
+}
+
+// A larger file is refused unread: the largest that a save writes is a fraction of it.
+inline constexpr std::size_t ExchangeFileByteLimit = 16 * 1024 * 1024;
+
 // The encoded text of the chosen kind's records of one player or of EverybodyChoice; nothing when no
 // record was collected (the screen then says the name "cannot be saved in a Game Record format!").
+// kind is ExchangeKind::Game or ::Statistics. With 100 game records or more, a GAME save shows the wait
+// labels and "Saving - n%" every fourth record written, then "Encoding - n%" every fourth character.
+// A value that cannot be shifted (a code below 3) or a table count past its capacity throws
+// RunTimeError: nothing is encoded, and the screen says it is "Unable to save file".
 std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const std::string& kind,
                                               const std::string& chosenName,
                                               const ExchangeProgress& progress);
@@ -34,7 +55,15 @@ struct ExchangeLoad {
     std::string Notice;               // "Game Record Add" or "Statistics Record Add"
 };
 
-// Reads the text of an exchange file as read from disk (still encoded).
+// Reads the text of an exchange file as read from disk (still encoded). A blank text is Blank and
+// shows nothing. Any other text shows the wait labels, "Decoding - n%" every 500 characters, then
+// "Loading Records". It is taken whole or refused whole (NotCompatible, with no record, player or
+// notice): a byte the shift cannot have made (253 to 255), more than ExchangeFileByteLimit bytes, a
+// first word other than a kind, a last record cut short, no complete record, more records than the
+// record tables hold, a blank Player, or a number field that is not a number from 0 to below 10^9
+// (TotalPts of every game; Win to RankAtTime and the round scores of a completed one; every
+// statistics field but Player, HostNumber and the three high-score dates). A final ";" is passed over,
+// unless the last game lacks just its last round score: then that score is empty, as a save writes it.
 ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgress& progress);
 
 } // namespace mk

@@ -42,6 +42,19 @@ bool Competes(const RankingCategory& category, double value) {
     return value > 0;
 }
 
+CompetingCategories Competing(const CategoryValues& values) {
+    CompetingCategories competing;
+    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
+        competing[c] = Competes(RankingCategories[c], values[c]);
+    return competing;
+}
+
+CompetingCategories RankedCategories(const StatsRecord& stats) {
+    if (!Qualifies(Val(stats[StatsField::OGComplete])))
+        return {};
+    return Competing(ReadCategoryValues(stats));
+}
+
 bool RanksBefore(const RankingCategory& category, const Standing& a, const Standing& b) {
     if (a.value != b.value)
         return category.best == Best::Highest ? a.value > b.value : a.value < b.value;

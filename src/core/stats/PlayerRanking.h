@@ -6,6 +6,7 @@
 // exactly the ranks of this rule.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <string>
 
@@ -86,6 +87,14 @@ CategoryValues ReadCategoryValues(const StatsRecord& stats);
 // Whether a value takes part in its category: above 0, and for the average rank below
 // AverageRankCeiling as well. A record takes no rank where its value takes no part.
 bool Competes(const RankingCategory& category, double value);
+
+// The categories in which a qualified record with these values takes a rank.
+using CompetingCategories = std::bitset<RankingCategories.size()>;
+CompetingCategories Competing(const CategoryValues& values);
+
+// Where a ranking would rank the record now: nowhere when it does not qualify. A value that is no
+// number is a RunTimeError, as it is to the ranking.
+CompetingCategories RankedCategories(const StatsRecord& stats);
 
 // How ranks are given.
 

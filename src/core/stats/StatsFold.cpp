@@ -175,22 +175,33 @@ void FoldCurrentGame(World& world) {
     }
 }
 
+bool FoldsAsCompleted(const GameRecord& game) {
+    return game[GameField::Completed] == "yes";
+}
+
 bool FoldGameRecord(World& world) {
+    const RecordStore& store = world.store;
+    const std::string& player = store.GameRecords[world.GameToFold][GameField::Player];
+    for (int i = 1; i <= store.StatsCount; ++i)
+        if (store.StatsRecords[i][StatsField::Player] == player)
+            return FoldGameRecord(world, i);
+    return FoldGameRecord(world, 0);
+}
+
+bool FoldGameRecord(World& world, int firstRecord) {
     RecordStore& store = world.store;
-    const Game game(store.GameRecords[world.GameToFold]);
-    const bool completed = game[GameField::Completed] == "yes";
-    StatsRecord* stats = nullptr;
-    for (int i = 1; i <= store.StatsCount && !stats; ++i)
-        if (store.StatsRecords[i][StatsField::Player] == game[GameField::Player])
-            stats = &store.StatsRecords[i];
-    if (stats) {
+    const GameRecord& record = store.GameRecords[world.GameToFold];
+    const Game game(record);
+    const bool completed = FoldsAsCompleted(record);
+    if (firstRecord) {
+        StatsRecord& stats = store.StatsRecords[firstRecord];
         if (completed)
-            UpdateRecord(*stats, game);
+            UpdateRecord(stats, game);
         else
-            Add(*stats, StatsField::OGCanceled, 1);
+            Add(stats, StatsField::OGCanceled, 1);
         return completed;
     }
-    stats = AppendRecord(store, game);
+    StatsRecord* stats = AppendRecord(store, game);
     if (stats && completed)
         SeedRecord(*stats, game);
     else if (stats)

@@ -48,8 +48,8 @@ bool Replace(const std::string& path, const std::string& text) {
     QSaveFile file(ToPath(path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // A short text waits in the file's buffer until the commit, which would rename the file even when
-    // that last write fails (a full disk): it is flushed here, where its failure still counts.
+    // The text is flushed here, not left to the commit: a write cut short while the commit flushes
+    // (a full disk, a file-size limit) would otherwise still rename the shortened file into place.
     if (!WriteAll(file, text) || !file.flush()) {
         file.cancelWriting();
         return false;

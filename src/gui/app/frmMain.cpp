@@ -9,6 +9,8 @@
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/app/frmShutdown.h"
+#include "gui/editor/frmRecordManipulate.h"
+#include "gui/exchange/frmUpDownOthers.h"
 #include "gui/game/frmGameType.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
@@ -132,7 +134,7 @@ void frmMain::BuildTestFrame() {
     cmdTimesTwo = NewButton(fraTest, "cmdTimesTwo", "x2", {120, 150, 1080, 375}, "Multiply Records by 2");
     cmdRecord = NewButton(fraTest, "cmdRecord", "Record", {1320, 150, 1080, 375}, "Record Layouts");
     connect(cmdTimesTwo, &QPushButton::clicked, this, [this] { Guarded([this] { cmdTimesTwo_Click(); }); });
-    // The record editor is not part of the program yet: its button does nothing.
+    connect(cmdRecord, &QPushButton::clicked, this, [this] { Guarded([this] { cmdRecord_Click(); }); });
 }
 
 // ---- Loading and closing -------------------------------------------------------------------------
@@ -221,13 +223,15 @@ void frmMain::tmrInternetDelay_Timer() {
     case MenuOption::PasswordChange:
         screens_.showModal<frmPassword>();
         break;
+    case MenuOption::UpDownOthers:
+        screens_.showModal<frmUpDownOthers>();
+        break;
     case MenuOption::SaveAndContinue:
         world_.CurrentForm = ScreenKey::ShutdownQuickSave;
         screens_.show<frmShutdown>();
         Unload();
         break;
     default:
-        // The exchange is not part of the program yet.
         break;
     }
     SetMousePointer(PointerNormal);
@@ -301,6 +305,11 @@ void frmMain::txtAccessCode_Change() {
         return;
     fraTest->show();
     txtAccessCode->hide();
+}
+
+void frmMain::cmdRecord_Click() {
+    StopPendingOption();
+    screens_.showModal<frmRecordManipulate>();
 }
 
 void frmMain::cmdTimesTwo_Click() {

@@ -49,6 +49,7 @@ class frmMain : public Form {
     void tmrInternetDelay_Timer();
     void txtAccessCode_Change();
     void cmdTimesTwo_Click();
+    void cmdRecord_Click();
 
     // The hover highlighting; idle while an option is pending.
     void lblOption_MouseMove(int index);

@@ -19,7 +19,9 @@ class FlexGridModel : public QAbstractTableModel {
   public:
     explicit FlexGridModel(FlexGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(cells_.size());
+    }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -29,7 +31,7 @@ class FlexGridModel : public QAbstractTableModel {
         const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
         switch (role) {
         case Qt::DisplayRole:
-            return ToQt(text(row, col));
+            return ToQt(std::string(text(row, col)));
         case Qt::BackgroundRole:
             if (fixed)
                 return grid_->palette().color(QPalette::Button);
@@ -45,14 +47,10 @@ class FlexGridModel : public QAbstractTableModel {
         }
     }
 
-    const std::string& text(int row, int col) const {
-        return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-                      static_cast<std::size_t>(col)];
-    }
+    std::string_view text(int row, int col) const { return cells_[static_cast<std::size_t>(row)][col]; }
 
-    void setText(int row, int col, const std::string& value) {
-        cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-               static_cast<std::size_t>(col)] = value;
+    void setText(int row, int col, std::string_view value) {
+        cells_[static_cast<std::size_t>(row)].set(col, value);
         const QModelIndex cell = index(row, col);
         emit dataChanged(cell, cell, {Qt::DisplayRole});
     }
@@ -60,26 +58,43 @@ class FlexGridModel : public QAbstractTableModel {
     // Keeps the text of every cell that stays inside the new size.
     void resize(int rows, int cols) {
         beginResetModel();
-        std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
-        for (int r = 0; r < std::min(rows, rows_); ++r)
-            for (int c = 0; c < std::min(cols, cols_); ++c)
-                cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-                      static_cast<std::size_t>(c)] =
-                    std::move(cells_[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
-                                     static_cast<std::size_t>(c)]);
-        cells_ = std::move(cells);
-        rows_ = rows;
+        cells_.resize(static_cast<std::size_t>(rows), TextRow(cols));
+        for (auto& row : cells_)
+            row.resize(cols);
         cols_ = cols;
         endResetModel();
     }
 
+    void fill(int cols, std::vector<TextRow> rows) {
+        beginResetModel();
+        cells_ = std::move(rows);
+        for (auto& row : cells_)
+            row.resize(cols);
+        cols_ = cols;
+        endResetModel();
+    }
+
+    void clear() {
+        for (auto& row : cells_)
+            row.clear();
+        if (!cells_.empty() && cols_ > 0)
+            emit dataChanged(index(0, 0), index(rowCount() - 1, cols_ - 1), {Qt::DisplayRole});
+    }
+
+    void removeRow(int row) {
+        beginRemoveRows({}, row, row);
+        cells_.erase(cells_.begin() + row);
+        endRemoveRows();
+    }
+
     // Repaints the cells between two corners.
     void repaint(int row1, int col1, int row2, int col2) {
-        if (rows_ == 0 || cols_ == 0)
+        const int rows = rowCount();
+        if (rows == 0 || cols_ == 0)
             return;
-        emit dataChanged(index(std::clamp(std::min(row1, row2), 0, rows_ - 1),
+        emit dataChanged(index(std::clamp(std::min(row1, row2), 0, rows - 1),
                                std::clamp(std::min(col1, col2), 0, cols_ - 1)),
-                         index(std::clamp(std::max(row1, row2), 0, rows_ - 1),
+                         index(std::clamp(std::max(row1, row2), 0, rows - 1),
                                std::clamp(std::max(col1, col2), 0, cols_ - 1)),
                          {Qt::BackgroundRole, Qt::ForegroundRole});
     }
@@ -93,8 +108,8 @@ class FlexGridModel : public QAbstractTableModel {
     }
 
     FlexGrid* grid_;
-    int rows_ = 0, cols_ = 0;
-    std::vector<std::string> cells_;
+    int cols_ = 0;
+    std::vector<TextRow> cells_;
 };
 
 FlexGrid::FlexGrid(QWidget* parent, const QString& name)
@@ -103,6 +118,8 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     setModel(model_);
     model_->resize(2, 2);
     horizontalHeader()->hide();
+    // A column is as narrow as it is set: a narrow number column stays narrow.
+    horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -139,13 +156,13 @@ void FlexGrid::SetFixedCols(int cols) {
     model_->repaint(0, 0, Rows() - 1, Cols() - 1);
 }
 
-const std::string& FlexGrid::TextMatrix(int row, int col) const {
+std::string_view FlexGrid::TextView(int row, int col) const {
     checkRow(row);
     checkCol(col);
     return model_->text(row, col);
 }
 
-void FlexGrid::SetTextMatrix(int row, int col, const std::string& text) {
+void FlexGrid::SetTextMatrix(int row, int col, std::string_view text) {
     checkRow(row);
     checkCol(col);
     model_->setText(row, col, text);
@@ -169,6 +186,25 @@ void FlexGrid::SetRowSel(int row) {
 void FlexGrid::SetColSel(int col) {
     checkCol(col);
     select(row_, col_, rowSel_, col);
+}
+
+void FlexGrid::Clear() {
+    model_->clear();
+}
+
+void FlexGrid::Fill(int cols, std::vector<TextRow> rows) {
+    model_->fill(std::max(cols, 0), std::move(rows));
+    row_ = col_ = rowSel_ = colSel_ = -1;
+}
+
+void FlexGrid::RemoveItem(int row) {
+    checkRow(row);
+    model_->removeRow(row);
+    if (!hasCurrentCell())
+        return;
+    // A row below the removed one moved up with its cells; the removed row's number now names the next.
+    auto follow = [row, this](int at) { return std::min(at > row ? at - 1 : at, Rows() - 1); };
+    select(follow(row_), col_, follow(rowSel_), colSel_);
 }
 
 int FlexGrid::ColWidth(int col) const {
@@ -249,7 +285,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 
 // Dragging moves the selection end over the cells below the headings.
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton))
+    if (!(event->buttons() & Qt::LeftButton) || !hasCurrentCell())
         return;
     const QModelIndex cell = indexAt(event->position().toPoint());
     if (!cell.isValid() || cell.row() < fixedRows_ || cell.column() < fixedCols_)
@@ -264,19 +300,21 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // The arrow keys move the current cell over the cells below the headings.
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-    int row = row_, col = col_;
+    // With no current cell, an arrow starts at the first cell below the headings.
+    int row = hasCurrentCell() ? row_ : fixedRows_, col = hasCurrentCell() ? col_ : fixedCols_;
+    const bool fromNowhere = !hasCurrentCell();
     switch (event->key()) {
     case Qt::Key_Up:
-        --row;
+        row -= fromNowhere ? 0 : 1;
         break;
     case Qt::Key_Down:
-        ++row;
+        row += fromNowhere ? 0 : 1;
         break;
     case Qt::Key_Left:
-        --col;
+        col -= fromNowhere ? 0 : 1;
         break;
     case Qt::Key_Right:
-        ++col;
+        col += fromNowhere ? 0 : 1;
         break;
     default:
         QTableView::keyPressEvent(event);

@@ -4,9 +4,15 @@
 // between the current cell (Row, Col) and the selection end (RowSel, ColSel). SelectionEvent fires
 // whenever that range really changes, whether the user clicked or dragged or the code moved it; a
 // change made by a handler of that same event does not fire it again.
+// The cells are plain text held row by row, with no item per cell, so a large table goes in in one step
+// and a row comes out without the view being reset.
 
 #include <QTableView>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/editor/TextRow.h"
 
 namespace mk {
 
@@ -27,8 +33,19 @@ class FlexGrid : public QTableView {
     void SetFixedCols(int cols);
 
     // Cell text as code-page bytes; a cell outside the grid is a run-time error.
-    const std::string& TextMatrix(int row, int col) const;
-    void SetTextMatrix(int row, int col, const std::string& text);
+    std::string TextMatrix(int row, int col) const { return std::string(TextView(row, col)); }
+    // The same without a copy, for code that reads a whole table: valid until the cell's row changes.
+    std::string_view TextView(int row, int col) const;
+    void SetTextMatrix(int row, int col, std::string_view text);
+
+    // Empties every cell; the rows and columns stay.
+    void Clear();
+    // Puts in a whole table at once: as many rows as given, each cut or filled to cols cells. No cell
+    // is current afterwards (Row and Col read -1) until one is clicked or set.
+    void Fill(int cols, std::vector<TextRow> rows);
+    // Deletes one row; the rows below move up. The current cell and the selection end stay on their
+    // row numbers, within the rows left.
+    void RemoveItem(int row);
 
     // Setting Row or Col also moves the selection end there (the range collapses to the cell).
     int Row() const { return row_; }
@@ -62,6 +79,7 @@ class FlexGrid : public QTableView {
     void checkRow(int row) const;
     void checkCol(int col) const;
     void clampSelection();
+    bool hasCurrentCell() const { return row_ >= 0 && col_ >= 0; }
 
     FlexGridModel* model_;
     int fixedRows_ = 1;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <functional>
@@ -145,25 +146,37 @@ class CapturedMessage {
     MailTransport previous_;
 };
 
-TEST_F(MailerTest, TheMessageNamesNoSenderAndKeepsEveryLineShort) {
-    CapturedMessage captured;
-    MailMessage message = statistics();
-    message.Body = std::string(300, '\xE9') + "\r\n" + std::string(300, ' ');
-    message.Subject = std::string(200, '\xE9');
-    message.AttachmentPath = attach(std::string(100, 'a') + "\xC3\xA9.txt", std::string(500, '\xFF'));
-    ASSERT_TRUE(SendMail(message));
+TEST_F(MailerTest, TheMessageNamesNoSenderAndKeepsToShortSevenBitLines) {
+    for (const std::string& fileName :
+         {std::string(100, 'a') + "\xC3\xA9.txt", std::string("\xC3\xA9.txt")}) {
+        CapturedMessage captured;
+        MailMessage message = statistics();
+        message.Body = std::string(300, '\xE9') + "\r\n" + std::string(300, ' ');
+        message.Subject = std::string(200, '\xE9');
+        message.AttachmentPath = attach(fileName, std::string(500, '\xFF'));
+        ASSERT_TRUE(SendMail(message));
 
-    const QStringList lines = QString::fromStdString(captured.text()).split('\n');
-    for (const QString& line : lines)
-        EXPECT_LE(line.size(), 78) << line.toStdString();
-    QStringList headers;
-    for (const QString& line : lines) {
-        if (line.isEmpty())
-            break;
-        if (!line.front().isSpace())
-            headers << line.section(':', 0, 0);
+        // Seven-bit text throughout, so that no relay has to convert it; lines end in a bare line
+        // feed, as the sendmail interface takes them; none ends in a blank that a relay could strip.
+        const std::string text = captured.text();
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << text;
+        const QStringList lines = QString::fromStdString(text).split('\n');
+        for (const QString& line : lines) {
+            EXPECT_LE(line.size(), 78) << line.toStdString();
+            EXPECT_FALSE(line.endsWith(' ') || line.endsWith('\t') || line.contains('\r'))
+                << line.toStdString();
+        }
+        QStringList headers;
+        for (const QString& line : lines) {
+            if (line.isEmpty())
+                break;
+            if (!line.front().isSpace())
+                headers << line.section(':', 0, 0);
+        }
+        EXPECT_EQ(headers.join(' ').toStdString(), "To Subject Date MIME-Version Content-Type");
     }
-    EXPECT_EQ(headers, (QStringList{"To", "Subject", "Date", "MIME-Version", "Content-Type"}));
 }
 
 TEST_F(MailerTest, ASendThatCannotBeMadeOrHandedOverFailsAndNothingArrives) {

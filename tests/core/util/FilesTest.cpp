@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
 #include "core/platform/Paths.h"
 #include "core/util/Files.h"
@@ -42,6 +43,20 @@ TEST_F(FilesTest, ReplaceWritesAWholeNewFileAndAppendAddsToItsEnd) {
     EXPECT_EQ(raw(path), "new\r\n");
     ASSERT_TRUE(WriteTextFile(path, "more", true));
     EXPECT_EQ(raw(path), "new\r\nmore\r\n");
+}
+
+TEST_F(FilesTest, AReplacingWriteCutShortFailsAndLeavesTheOldFile) {
+    const std::string path = folder() + "a.txt";
+    ASSERT_TRUE(WriteTextFile(path, "old", false));
+    // A file-size limit stops a text small enough to wait in the write buffer until the end.
+    const bool written = [&] {
+        const test::FileSizeLimit limit(64);
+        return WriteTextFile(path, std::string(4096, 'x'), false);
+    }();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(raw(path), "old\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
+              QStringList{QStringLiteral("a.txt")});
 }
 
 TEST_F(FilesTest, AppendCreatesAMissingFile) {

@@ -19,6 +19,7 @@
 #include "core/util/Numbers.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
+#include "gui/exchange/frmUpDownOthers.h"
 #include "gui/game/frmGameType.h"
 #include "gui/roster/frmAdd.h"
 #include "gui/roster/frmPassword.h"
@@ -202,13 +203,16 @@ TEST_F(MainMenuTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
     for (const auto& [rnd, interval] : waits) {
         random.values = {rnd};
         const int reseeds = random.reseeds;
-        click(option(7)); // the exchange: nothing to open yet
+        click(option(7));
         EXPECT_EQ(random.reseeds, reseeds + 1);
         EXPECT_EQ(delay()->interval(), interval) << rnd;
         EXPECT_TRUE(delay()->isEnabled());
         EXPECT_EQ(menu->MousePointer(), PointerHourglass);
         EXPECT_EQ(option(7)->cursor().shape(), Qt::WaitCursor); // seen where the player clicked
+        bool exchangeShown = false;
+        closeWhenShown<frmUpDownOthers>(exchangeShown);
         delay()->tick();
+        EXPECT_TRUE(exchangeShown);
         EXPECT_FALSE(delay()->isEnabled());
         EXPECT_EQ(menu->MousePointer(), PointerNormal);
         EXPECT_NE(option(7)->cursor().shape(), Qt::WaitCursor);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "common/FileDialogScript.h"
 #include "common/TestWorld.h"
 #include "core/util/Files.h"
 #include "gui/widgets/FileDialogs.h"
@@ -19,32 +20,7 @@
 namespace mk {
 namespace {
 
-// Answers each dialog from a script and remembers how it was asked.
-class ScriptedDialogs : public FileDialogBackend {
-  public:
-    std::deque<DialogChoice> choices;
-    struct Asked {
-        bool save;
-        std::string fileName;
-        QString filter;
-    };
-    std::vector<Asked> asked;
-
-    DialogChoice ShowSave(QWidget*, const std::string& fileName, const QString& filter) override {
-        return next(true, fileName, filter);
-    }
-    DialogChoice ShowOpen(QWidget*, const std::string& fileName, const QString& filter) override {
-        return next(false, fileName, filter);
-    }
-
-  private:
-    DialogChoice next(bool save, const std::string& fileName, const QString& filter) {
-        asked.push_back({save, fileName, filter});
-        DialogChoice choice = choices.front();
-        choices.pop_front();
-        return choice;
-    }
-};
+using test::ScriptedDialogs;
 
 const std::string TextFilter = "Text Documents (*.txt)|*.txt";
 
@@ -180,35 +156,9 @@ class QtFileDialogsTest : public FileDialogsTest {
         FileDialogsTest::TearDown();
     }
 
-    // Runs step on the file dialog as soon as it is shown modally.
-    void whenShown(std::function<void(QFileDialog&)> step) {
-        auto* poll = new QTimer;
-        poll->setInterval(10);
-        QObject::connect(poll, &QTimer::timeout, [poll, step] {
-            if (auto* fileDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                poll->stop();
-                poll->deleteLater();
-                step(*fileDialog);
-            }
-        });
-        poll->start();
-    }
-    // Types a path into the file name box and presses Enter.
-    void whenShownType(const std::string& name) {
-        whenShown([this, name](QFileDialog& fileDialog) {
-            auto* box = fileDialog.findChild<QLineEdit*>("fileNameEdit");
-            if (!box) {
-                ADD_FAILURE() << "the dialog's file name box is not found";
-                fileDialog.reject();
-                return;
-            }
-            box->setText(QString::fromStdString(path(name)));
-            QTest::keyClick(box, Qt::Key_Return);
-        });
-    }
-    void whenShownCancel() {
-        whenShown([](QFileDialog& fileDialog) { fileDialog.reject(); });
-    }
+    void whenShown(std::function<void(QFileDialog&)> step) { test::WhenFileDialogShown(std::move(step)); }
+    void whenShownType(const std::string& name) { test::WhenFileDialogShownType(path(name)); }
+    void whenShownCancel() { test::WhenFileDialogShownCancel(); }
 
     QString workingFolder;
 };

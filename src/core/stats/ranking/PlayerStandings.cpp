@@ -72,8 +72,7 @@ PlayerStandings::RecordStanding PlayerStandings::Read(const StatsRecord& stats) 
     if (!Qualifies(standing.completed))
         return standing;
     standing.values = ReadCategoryValues(stats);
-    for (std::size_t c = 0; c < RankingCategories.size(); ++c)
-        standing.competes[c] = Competes(RankingCategories[c], standing.values[c]);
+    standing.competes = Competing(standing.values);
     return standing;
 }
 

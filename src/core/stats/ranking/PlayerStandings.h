@@ -8,7 +8,6 @@
 // as they are.
 
 #include <array>
-#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,7 +57,7 @@ class PlayerStandings {
             return {texts.data() + begin, ends[t] - begin};
         }
         double completed = 0;
-        std::bitset<RankingCategories.size()> competes;
+        CompetingCategories competes;
         CategoryValues values{};
     };
 

@@ -1,6 +1,6 @@
 #pragma once
-// A walk through the whole statistics table reads a few dozen texts of every record; asking for the
-// texts of records a little ahead keeps the walk from waiting on memory at every record.
+// A walk through a whole table reads a few texts of every record; asking for the texts of records a
+// little ahead keeps the walk from waiting on memory at every record.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +13,10 @@ constexpr int PrefetchDistance = 2;
 
 // The fields' text headers (with a short text held in them), each line of memory once; the fields in
 // ascending order.
-template <class Fields> void PrefetchFields(const StatsRecord& stats, const Fields& fields) {
+template <class Rec, class Fields> void PrefetchFields(const Rec& record, const Fields& fields) {
     std::uintptr_t lastLine = 0;
     for (std::size_t field : fields) {
-        const auto* header = &stats.fields[field - 1];
+        const auto* header = &record.fields[field - 1];
         const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(header) / 64;
         if (line != lastLine)
             __builtin_prefetch(header);

@@ -1,0 +1,147 @@
+// Writing an exchange file: the records of the chosen kind collected into one line, then shifted.
+
+#include <string_view>
+#include <unordered_map>
+
+#include "core/exchange/ExchangeFile.h"
+#include "core/exchange/ExchangeProgressText.h"
+#include "core/records/Shift.h"
+#include "core/records/TableCount.h"
+#include "core/records/Words.h"
+#include "core/util/Text.h"
+
+namespace mk {
+namespace {
+
+// From this many game records on, a GAME save shows its progress.
+constexpr int ProgressFromGameCount = 100;
+// The progress is looked at every this many records written, and every this many characters encoded.
+constexpr int ProgressStride = 4;
+
+// The first roster entry of each name, found once for the whole save.
+class RosterByName {
+  public:
+    explicit RosterByName(const RecordStore& store) {
+        const int count = CheckedCount(store.PlayerCount, PlayerCapacity);
+        entries_.reserve(static_cast<std::size_t>(count));
+        for (int number = 1; number <= count; ++number) {
+            const PlayerRecord& entry = store.PlayerList[number];
+            entries_.try_emplace(entry[PlayerField::Name], &entry);
+        }
+    }
+
+    const PlayerRecord* find(const std::string& name) const {
+        const auto found = entries_.find(name);
+        return found == entries_.end() ? nullptr : found->second;
+    }
+
+  private:
+    std::unordered_map<std::string_view, const PlayerRecord*> entries_;
+};
+
+void AppendField(std::string& text, const std::string& field) {
+    text += ';';
+    text += field;
+}
+
+// The kind word and the 43 fields of the game as it travels; the roster fields blank without an entry.
+void AppendGame(std::string& text, const GameRecord& game, const PlayerRecord* entry) {
+    text += ExchangeKind::Game;
+    for (std::size_t field = GameField::Player; field <= GameField::RankAtTime; ++field)
+        AppendField(text, game[field]);
+    static const std::string none;
+    for (const std::size_t field : ExchangeRosterFields)
+        AppendField(text, entry ? (*entry)[field] : none);
+    for (int round = 1; round <= 12; ++round)
+        AppendField(text, game[GameField::RoundPts(round)]);
+}
+
+void AppendStats(std::string& text, const StatsRecord& stats) {
+    text += stats[ExchangeStatsField(1)];
+    for (std::size_t position = 2; position <= ExchangeStatsRecord::FieldCount; ++position)
+        AppendField(text, stats[ExchangeStatsField(position)]);
+}
+
+std::string CollectGames(const RecordStore& store, const std::string& chosenName,
+                         const ExchangeProgress& progress) {
+    const int count = CheckedCount(store.GameCount, GameCapacity);
+    const bool everybody = chosenName == EverybodyChoice;
+    const bool showsProgress = count >= ProgressFromGameCount;
+    const RosterByName roster(store);
+    PercentCaption saving(progress, "Saving");
+    int written = 0;
+    std::string text;
+    for (int number = 1; number <= count; ++number) {
+        const GameRecord& game = store.GameRecords[number];
+        if (!everybody) {
+            if (game[GameField::Player] != chosenName)
+                continue;
+            if (!text.empty())
+                text += ';';
+        }
+        // A player who is not active here (retired, or known only through his statistics) is not
+        // sent on; one missing from the roster is, with blank roster fields.
+        const PlayerRecord* entry = roster.find(game[GameField::Player]);
+        if (entry && (*entry)[PlayerField::Status] != PlayerStatus::Active)
+            continue;
+        AppendGame(text, game, entry);
+        // Everybody's records each take their separator along, so a skipped last record leaves a
+        // final ";", which the reader passes over.
+        if (everybody && number < count)
+            text += ';';
+        if (++written >= ProgressStride && showsProgress) {
+            written = 0;
+            progress.ShowWaitLabels();
+            saving.Reached(number, count);
+        }
+    }
+    return text;
+}
+
+std::string CollectStats(const RecordStore& store, const std::string& chosenName) {
+    const int count = CheckedCount(store.StatsCount, StatsCapacity);
+    std::string text;
+    if (chosenName == EverybodyChoice) {
+        text = ExchangeKind::Statistics + ';';
+        for (int number = 1; number <= count; ++number) {
+            AppendStats(text, store.StatsRecords[number]);
+            if (number < count)
+                text += ';';
+        }
+        return text;
+    }
+    for (int number = 1; number <= count; ++number) {
+        const StatsRecord& stats = store.StatsRecords[number];
+        if (stats[StatsField::Player] != chosenName)
+            continue;
+        text += ExchangeKind::Statistics + ';';
+        AppendStats(text, stats);
+    }
+    return text;
+}
+
+// The encoding's progress: every fourth character, the part of the text encoded so far.
+void ShowEncodingProgress(std::size_t length, const ExchangeProgress& progress) {
+    PercentCaption encoding(progress, "Encoding");
+    const auto whole = static_cast<long long>(length);
+    for (long long done = ProgressStride; done <= whole; done += ProgressStride)
+        encoding.Reached(done, whole);
+}
+
+} // namespace
+
+std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const std::string& kind,
+                                              const std::string& chosenName,
+                                              const ExchangeProgress& progress) {
+    const bool games = kind == ExchangeKind::Game;
+    const std::string text =
+        games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
+    if (IsBlank(text))
+        return std::nullopt;
+    std::string encoded = EncodeShift(text);
+    if (games && store.GameCount >= ProgressFromGameCount)
+        ShowEncodingProgress(encoded.size(), progress);
+    return encoded;
+}
+
+} // namespace mk

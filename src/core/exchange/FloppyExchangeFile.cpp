@@ -1,0 +1,22 @@
+#include "core/exchange/FloppyExchangeFile.h"
+
+#include "core/platform/Paths.h"
+#include "core/util/Files.h"
+
+namespace mk {
+
+std::string FloppyExchangePath() {
+    return FloppyFolder() + "SharedKelvaroStats.txt";
+}
+
+bool WriteFloppyExchangeFile(const std::string& encodedText) {
+    return WriteTextFile(FloppyExchangePath(), encodedText, false);
+}
+
+std::string ReadFloppyExchangeFile() {
+    std::string text;
+    ReadTextFile(FloppyExchangePath(), text);
+    return text;
+}
+
+} // namespace mk

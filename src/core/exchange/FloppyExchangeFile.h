@@ -1,0 +1,19 @@
+#pragma once
+// The exchange file on the removable medium, "~/Floppy/SharedKelvaroStats.txt". The folder stands for
+// the drive: when it is missing there is no disk, and it is never made.
+
+#include <string>
+
+namespace mk {
+
+std::string FloppyExchangePath();
+
+// Replaces the file with the encoded text and CR LF, whole or not at all: the new file is written
+// beside it and renamed over it, so a failed write leaves the old file as it was. No disk: "You don't
+// have a disk in the disk drive!!" (title "Error") and false. Any other failure: false, no message.
+bool WriteFloppyExchangeFile(const std::string& encodedText);
+
+// The file's bytes as stored; empty when there is no disk or no readable file (no message).
+std::string ReadFloppyExchangeFile();
+
+} // namespace mk

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "core/editor/EditorCells.h"
+#include "core/editor/RecordKinds.h"
+#include "core/records/Init.h"
+
+namespace mk {
+namespace {
+
+TEST(RecordKindsTest, TheListNamesEachTypeExactlyAndTheLabelsSpellEveryField) {
+    EXPECT_EQ(RecordTypeItems, (std::array<std::string, 5>{"Click record layout", "PRORAVore",
+                                                           "PROKVPlayerList", "PROKVStats", "PROKVVitals"}));
+    const std::pair<const char*, RecordKind> names[] = {
+        {"PRORAVore", RecordKind::Games},
+        {"PROKVPlayerList", RecordKind::Players},
+        {"PROKVStats", RecordKind::Stats},
+        {"PROKVVitals", RecordKind::Vitals},
+        {"Click record layout", RecordKind::None},
+        {"prokvstats", RecordKind::None},
+        {"PROKVStats ", RecordKind::None},
+        {"PROKVStat", RecordKind::None},
+        {"", RecordKind::None},
+    };
+    for (const auto& [text, kind] : names)
+        EXPECT_EQ(KindNamed(text), kind) << text;
+
+    struct Label {
+        RecordKind kind;
+        std::size_t field;
+        const char* label;
+    };
+    const Label labels[] = {
+        {RecordKind::Games, 1, "Player"},
+        {RecordKind::Games, 25, "RankAtTime"},
+        {RecordKind::Games, 26, "RoundPts(1)"},
+        {RecordKind::Games, 37, "RoundPts(12)"},
+        {RecordKind::Players, 2, "HomeHost "},
+        {RecordKind::Players, 4, "Status "},
+        {RecordKind::Players, 9, "QualityPts"},
+        {RecordKind::Stats, 5, "OSixPtsSum"},
+        {RecordKind::Stats, 18, "ORTotalPtsSum"},
+        {RecordKind::Stats, 19, "OTotalPtsSum"},
+        {RecordKind::Stats, 20, "OSixPtsRnk"},
+        {RecordKind::Stats, 44, "OVoksRunPtsAvg"},
+        {RecordKind::Stats, 61, "OThreeKindPtsHigh"},
+        {RecordKind::Stats, 79, "OTotalPtsPrb"},
+        {RecordKind::Stats, 80, "OPointAvg"},
+        {RecordKind::Stats, 95, "SHighScoreDate"},
+        {RecordKind::Stats, 107, "CRecRank"},
+        {RecordKind::Vitals, 1, "HostNumber"},
+        {RecordKind::Vitals, 5, "AdminPass"},
+    };
+    for (const Label& l : labels)
+        EXPECT_EQ(FieldLabels(l.kind).at(l.field - 1), l.label) << l.label;
+    EXPECT_EQ(FieldLabels(RecordKind::Games).size(), 37u);
+    EXPECT_EQ(FieldLabels(RecordKind::Players).size(), 9u);
+    EXPECT_EQ(FieldLabels(RecordKind::Stats).size(), 107u);
+    EXPECT_EQ(FieldLabels(RecordKind::Vitals).size(), 5u);
+    EXPECT_TRUE(FieldLabels(RecordKind::None).empty());
+}
+
+// The statistics labels follow the names of the record's field numbers.
+TEST(RecordKindsTest, StatisticsLabelsStandAtTheirFieldNumbers) {
+    const auto& labels = FieldLabels(RecordKind::Stats);
+    const std::pair<std::size_t, const char*> fields[] = {
+        {StatsField::Sum(StatsField::Chance), "OChancePtsSum"},
+        {StatsField::Rnk(StatsField::Total), "OTotalPtsRnk"},
+        {StatsField::Avg(StatsField::Six), "OSixPtsAvg"},
+        {StatsField::High(StatsField::LTotal), "OLTotalPtsHigh"},
+        {StatsField::Prb(StatsField::FourKind), "OFourKindPtsPrb"},
+        {StatsField::CHighScoreDate, "CHighScoreDate"},
+        {StatsField::ORnk, "ORnk"},
+    };
+    for (const auto& [field, label] : fields)
+        EXPECT_EQ(labels.at(field - 1), label);
+}
+
+class LayoutTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        store = std::make_unique<RecordStore>();
+        InitVitals(*store);
+        InitPlayerList(*store);
+    }
+    RowCells laidOut(RecordKind kind) {
+        GridRows rows = LayoutRows(kind, *store);
+        const int cols = rows.empty() ? 0 : rows.front().size();
+        return RowCells(std::move(rows), cols);
+    }
+    std::unique_ptr<RecordStore> store;
+};
+
+TEST_F(LayoutTest, EveryTypeLaysOutItsLabelsNumbersFieldsAndCounters) {
+    struct Case {
+        const char* what;
+        RecordKind kind;
+        std::function<void(RecordStore&)> fill;
+        int rows, cols;
+        const char* records;  // "Number of Records"
+        const char* types;    // "Rec Types"
+        bool numbered = true; // each data row numbered
+    };
+    const Case cases[] = {
+        {"no games", RecordKind::Games, [](RecordStore&) {}, 2, 38, "0", "37", false},
+        {"one game", RecordKind::Games,
+         [](RecordStore& s) {
+             s.GameCount = 1;
+             s.GameRecords[1][GameField::RoundPts(12)] = "301";
+         },
+         2, 38, "1", "37"},
+        {"one game of blanks only", RecordKind::Games,
+         [](RecordStore& s) {
+             s.GameCount = 1;
+             s.GameRecords[1][GameField::Player] = "   ";
+         },
+         2, 38, "0", "37"},
+        {"one game holding a tab", RecordKind::Games,
+         [](RecordStore& s) {
+             s.GameCount = 1;
+             s.GameRecords[1][GameField::Type] = "\t";
+         },
+         2, 38, "1", "37"},
+        {"three players", RecordKind::Players, [](RecordStore& s) { s.PlayerCount = 3; }, 4, 10, "3", "9"},
+        {"two statistics records", RecordKind::Stats, [](RecordStore& s) { s.StatsCount = 2; }, 3, 108, "2",
+         "107"},
+        {"a count below zero shows none", RecordKind::Stats, [](RecordStore& s) { s.StatsCount = -4; }, 2,
+         108, "0", "107", false},
+        {"a count past the table shows it full", RecordKind::Players,
+         [](RecordStore& s) { s.PlayerCount = 5000; }, 1000, 10, "999", "9"},
+        {"vitals with a host name", RecordKind::Vitals,
+         [](RecordStore& s) { s.Vitals[VitalsField::HostName] = "Den"; }, 2, 6, "1", "5", false},
+        {"vitals with only the fields beyond the fifth", RecordKind::Vitals, [](RecordStore&) {}, 2, 6, "0",
+         "5", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.fill(*store);
+        const RowCells cells = laidOut(c.kind);
+        EXPECT_EQ(cells.Rows(), c.rows) << c.what;
+        EXPECT_EQ(cells.Cols(), c.cols) << c.what;
+        EXPECT_EQ(RecordsCounter(cells), c.records) << c.what;
+        EXPECT_EQ(RecordTypesCounter(cells), c.types) << c.what;
+        EXPECT_EQ(cells.Text(0, 0), "") << c.what;
+        for (int col = 1; col < cells.Cols(); ++col)
+            EXPECT_EQ(cells.Text(0, col), FieldLabels(c.kind)[static_cast<std::size_t>(col - 1)]) << c.what;
+        // A number per record; none on the row of an empty table or of the vitals.
+        for (int row = 1; row < cells.Rows(); ++row)
+            EXPECT_EQ(cells.Text(row, 0), c.numbered ? std::to_string(row) : "") << c.what;
+    }
+}
+
+TEST_F(LayoutTest, CellsHoldTheFieldsOfTheirRecordsAndNoTypeLaysOutNothing) {
+    store->StatsCount = 2;
+    store->StatsRecords[2][StatsField::Player] = "Bea";
+    store->StatsRecords[2][StatsField::CRecRank] = "7";
+    store->Vitals[VitalsField::AdminPass] = "pw#1";
+    store->Vitals[VitalsField::ShakeDieDelay] = "2000";
+    const RowCells stats = laidOut(RecordKind::Stats);
+    EXPECT_EQ(stats.Text(2, 1), "Bea");
+    EXPECT_EQ(stats.Text(2, 107), "7");
+    const RowCells vitals = laidOut(RecordKind::Vitals);
+    EXPECT_EQ(vitals.Text(1, 5), "pw#1");
+    EXPECT_THROW(vitals.Text(1, 6), RunTimeError); // the delays are not shown
+    EXPECT_TRUE(LayoutRows(RecordKind::None, *store).empty());
+}
+
+TEST(TextRowTest, CellsKeepTheirNeighboursThroughEveryChange) {
+    TextRow row;
+    for (const char* cell : {"1", "Ann", "", "4242"})
+        row.append(cell);
+    struct Step {
+        const char* what;
+        std::function<void(TextRow&)> change;
+        std::vector<std::string> cells;
+    };
+    const Step steps[] = {
+        {"a cell grows", [](TextRow& r) { r.set(1, "Annabel"); }, {"1", "Annabel", "", "4242"}},
+        {"a cell shrinks", [](TextRow& r) { r.set(1, "A"); }, {"1", "A", "", "4242"}},
+        {"an empty cell filled", [](TextRow& r) { r.set(2, "x;y"); }, {"1", "A", "x;y", "4242"}},
+        {"the last cell emptied", [](TextRow& r) { r.set(3, ""); }, {"1", "A", "x;y", ""}},
+        {"cut", [](TextRow& r) { r.resize(2); }, {"1", "A"}},
+        {"filled up", [](TextRow& r) { r.resize(4); }, {"1", "A", "", ""}},
+        {"emptied", [](TextRow& r) { r.clear(); }, {"", "", "", ""}},
+    };
+    for (const Step& step : steps) {
+        step.change(row);
+        ASSERT_EQ(row.size(), static_cast<int>(step.cells.size())) << step.what;
+        for (int col = 0; col < row.size(); ++col)
+            EXPECT_EQ(row[col], step.cells[static_cast<std::size_t>(col)]) << step.what;
+    }
+}
+
+} // namespace
+} // namespace mk

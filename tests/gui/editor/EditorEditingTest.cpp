@@ -1,0 +1,188 @@
+#include <QDir>
+
+#include "EditorFixture.h"
+#include "common/ScriptedMessages.h"
+#include "core/platform/FormTimer.h"
+#include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
+#include "core/records/Init.h"
+#include "gui/app/frmShutdown.h"
+#include "gui/widgets/TypedText.h"
+
+namespace mk::test {
+namespace {
+
+TEST_F(EditorTest, AValueThatCannotBeStoredIsRefusedAndChangesNothing) {
+    addPlayers(2);
+    const QString refused[] = {"a;b",
+                               "two\r\nlines",
+                               "a\nb",
+                               "tab\there",
+                               QString(QChar(0x7F)),
+                               QString(QChar(0x81)),
+                               QString::fromUtf8("\xCE\xA9mega")};
+    ASSERT_TRUE(inEditor([&] {
+        pick("PROKVPlayerList");
+        click(2, 1);
+        for (const QString& value : refused) {
+            Messages().clear();
+            saveToGrid(value);
+            ASSERT_EQ(Messages().shown.size(), 1u);
+            EXPECT_EQ(Messages().last().text, UnstorableTextMessage);
+            EXPECT_EQ(Messages().last().title, "Error!");
+            EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
+            EXPECT_EQ(cell(2, 1), "P2");
+            EXPECT_EQ(editor->focusWidget(), control<QLineEdit>("txtEdit"));
+        }
+        Messages().clear();
+        saveToGrid(QString::fromUtf8("Zo\xC3\xAB \xE2\x82\xAC"));
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(cell(2, 1), "Zo\xEB \x80");                           // the code page's bytes
+        EXPECT_EQ(world->store.PlayerList[2][PlayerField::Name], "P2"); // memory waits for the save
+    }));
+}
+
+TEST_F(EditorTest, SaveToGridWritesTheFieldShownNotTheCurrentCell) {
+    addGames(3);
+    ASSERT_TRUE(inEditor([&] {
+        pick("PRORAVore");
+        // The number column selects the whole row: the current cell is its first field, the value shown
+        // its last.
+        click(2, 0);
+        EXPECT_EQ(grid()->Row(), 2);
+        EXPECT_EQ(grid()->Col(), 1);
+        EXPECT_EQ(grid()->ColSel(), 37);
+        EXPECT_EQ(caption("lblEdit"), "RoundPts(12)");
+        saveToGrid("330");
+        EXPECT_EQ(cell(2, 37), "330");
+        EXPECT_EQ(cell(2, 1), "G2");
+        // A layout shows no field: nothing is written until a cell is chosen again.
+        pick("PRORAVore");
+        EXPECT_EQ(caption("lblEdit"), "");
+        saveToGrid("999");
+        for (int row = 1; row <= 3; ++row)
+            for (int col = 1; col <= 37; ++col)
+                EXPECT_NE(cell(row, col), "999");
+        EXPECT_EQ(cell(2, 37), "");
+    }));
+}
+
+TEST_F(EditorTest, DeleteRecordRemovesOnlyDataRowsOfACountedTableAndKeepsOneRow) {
+    addGames(2);
+    world->store.Vitals[VitalsField::HostName] = "Den PC";
+    ASSERT_TRUE(inEditor([&] {
+        press("cmdDelete"); // no type
+        EXPECT_EQ(grid()->Rows(), 0);
+        pick("PROKVVitals");
+        click(1, 2);
+        press("cmdDelete");
+        EXPECT_EQ(grid()->Rows(), 2);
+        EXPECT_EQ(cell(1, 2), "Den PC");
+        pick("PRORAVore");
+        press("cmdDelete"); // right after a layout no row is current
+        EXPECT_EQ(grid()->Rows(), 3);
+        click(1, 1);
+        press("cmdDelete");
+        EXPECT_EQ(grid()->Rows(), 2);
+        // What the selection shows is the record that took the removed one's place.
+        EXPECT_EQ(text("txtEdit"), "G2");
+        saveToGrid("G2b");
+        EXPECT_EQ(cell(1, 1), "G2b");
+        press("cmdDelete"); // the only row: emptied, not removed
+        EXPECT_EQ(grid()->Rows(), 2);
+        EXPECT_EQ(cell(1, 0), "");
+        EXPECT_EQ(cell(1, 1), "");
+        EXPECT_EQ(text("txtEdit"), "");
+        press("cmdDelete");
+        EXPECT_EQ(grid()->Rows(), 2);
+        press("cmdSave");
+        EXPECT_EQ(world->store.GameCount, 0);
+        EXPECT_EQ(text("txtRecord"), "0");
+    }));
+}
+
+TEST_F(EditorTest, DeleteAllRecordsEmptiesEachTableInMemoryOnly) {
+    addGames(2);
+    addPlayers(2);
+    addStats(2);
+    RecordStore& store = world->store;
+    store.Vitals[VitalsField::HostNumber] = "4242";
+    store.Vitals[VitalsField::HostName] = "Den PC";
+    struct Case {
+        const char* type;
+        std::function<bool()> emptied;
+    };
+    const Case cases[] = {
+        {"PRORAVore", [&] { return store.GameCount == 0 && store.PlayerCount == 2; }},
+        {"PROKVPlayerList", [&] { return store.PlayerCount == 0 && store.StatsCount == 2; }},
+        {"PROKVStats", [&] { return store.StatsCount == 0; }},
+        {"PROKVVitals",
+         [&] {
+             return store.Vitals[VitalsField::HostNumber].empty() &&
+                    store.Vitals[VitalsField::HostName] == "Den PC";
+         }},
+    };
+    ASSERT_TRUE(inEditor([&] {
+        for (const Case& c : cases) {
+            pick(c.type);
+            press("cmdDeleteAll");
+            EXPECT_TRUE(c.emptied()) << c.type;
+            EXPECT_EQ(typeBox()->currentText(), "Click record layout") << c.type;
+            EXPECT_EQ(grid()->Rows(), 0) << c.type;
+        }
+    }));
+    EXPECT_TRUE(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EditorTest, FullTablesSaveAndTheProgramAndTheEditorKeepRunning) {
+    addGames(GameCapacity);
+    addPlayers(PlayerCapacity);
+    addStats(StatsCapacity);
+    ASSERT_TRUE(inEditor([&] {
+        for (const char* type : {"PRORAVore", "PROKVPlayerList", "PROKVStats", "PROKVVitals"}) {
+            pick(type);
+            press("cmdSave");
+            EXPECT_EQ(Messages().last().text, "Record Saved!") << type;
+            EXPECT_FALSE(editor->IsUnloaded()) << type;
+        }
+        EXPECT_EQ(endings + stops, 0);
+        EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
+    }));
+    RecordStore read;
+    SetDataPaths(read, dataFolder());
+    GameFileProgress progress;
+    LoadGameRecords(read, progress);
+    LoadPlayerList(read);
+    LoadStatsRecords(read);
+    EXPECT_EQ(read.GameCount, GameCapacity);
+    EXPECT_EQ(read.PlayerCount, PlayerCapacity);
+    EXPECT_EQ(read.StatsCount, StatsCapacity);
+    EXPECT_EQ(read.StatsRecords[StatsCapacity][StatsField::Player], "S9999");
+}
+
+TEST_F(EditorTest, ClosingRefreshesTheMenuThatIsOpenAndAWaitingOptionNeverFires) {
+    addPlayers(2);
+    addGames(4);
+    world->store.Vitals[VitalsField::AdminName] = "P1";
+    beforeRecord = [&] {
+        QTest::mouseClick(menu->findChild<QLabel*>("lblOption_3"), Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(menu->findChild<FormTimer*>("tmrInternetDelay")->isEnabled());
+    };
+    ASSERT_TRUE(inEditor([&] {
+        EXPECT_TRUE(menu->findChild<QLabel*>("lblOption_3")->isEnabled());
+        // An option clicked before "Record" no longer waits.
+        EXPECT_FALSE(menu->findChild<FormTimer*>("tmrInternetDelay")->isEnabled());
+        EXPECT_EQ(menu->MousePointer(), PointerNormal);
+        pick("PRORAVore");
+        press("cmdDeleteAll");
+        EXPECT_TRUE(menu->findChild<QLabel*>("lblOption_3")->isEnabled()); // until the close
+    }));
+    EXPECT_EQ(screens->find<frmMain>(), menu);
+    EXPECT_FALSE(menu->findChild<QLabel*>("lblOption_2")->isEnabled());
+    EXPECT_FALSE(menu->findChild<QLabel*>("lblOption_3")->isEnabled());
+    EXPECT_EQ(world->CurrentForm, ScreenKey::Main);
+    EXPECT_EQ(endings + stops, 0);
+}
+
+} // namespace
+} // namespace mk::test
