@@ -4,10 +4,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -47,29 +45,6 @@ class OwnTemporaryFolder {
     }
     QTemporaryDir folder_;
     QByteArray previous_;
-};
-
-// Files of this process cannot grow past a few bytes while it lives: a write of a whole file fails
-// as a full disk would, leaving what was there before.
-class NoRoomOnDisk {
-  public:
-    NoRoomOnDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = previous_;
-        small.rlim_cur = 8;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~NoRoomOnDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-    NoRoomOnDisk(const NoRoomOnDisk&) = delete;
-    NoRoomOnDisk& operator=(const NoRoomOnDisk&) = delete;
-
-  private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
 };
 
 // A mail sink for the shadow files, started first, and a temporary folder of the test's own, so that

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
 #include "core/exchange/ShadowTestFiles.h"
 #include "core/game/ShadowResults.h"
@@ -117,7 +118,7 @@ TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsOnlyTheShadowFile) {
 TEST_F(ShadowSend, AFileThatCannotBeWrittenIsNotSentNorAnOlderOne) {
     writeDataFile("ShadowOpponent.txt", "an older duel");
     {
-        const NoRoomOnDisk full;
+        const FileSizeLimit full(8); // a disk with no room for either file
         EXPECT_FALSE(SendShadowGame(*world));
         EXPECT_FALSE(SendShadowResults(*world));
     }
