@@ -73,6 +73,11 @@ void DiceCup::SetValue(int die, const std::string& value) {
     values_[Slot(die)] = value;
 }
 
+void DiceCup::Place(const Dice& values) {
+    values_ = values;
+    marked_ = {};
+}
+
 void DiceCup::NewTurn() {
     rollNumber_ = 0;
     shaking_ = false;

@@ -37,6 +37,8 @@ class DiceCup {
     void Stop();
     void ToggleMark(int die);
     void SetValue(int die, const std::string& value);
+    // Puts these dice on the board as they are, none marked (a roll recorded elsewhere).
+    void Place(const Dice& values);
     // The next seat's turn: no roll made yet.
     void NewTurn();
 

@@ -29,8 +29,4 @@ bool CreatorWinsDuel(const World& world) {
     return Val(world.CurrentGame[1][GameField::TotalPts]) < Val(world.CurrentGame[2][GameField::TotalPts]);
 }
 
-bool ShadowResultsGoBack(const RecordStore& store) {
-    return store.GameCount < 9995;
-}
-
 } // namespace mk

@@ -21,8 +21,4 @@ void RecordPlayedGame(World& world, const GameState& game);
 // player who played it elsewhere. The creator wins with the greater total and loses a tie.
 bool CreatorWinsDuel(const World& world);
 
-// Whether the results of a "Shadow-Play" game go back to its creator: only while the game records
-// leave room for the creator's own records of it.
-bool ShadowResultsGoBack(const RecordStore& store);
-
 } // namespace mk

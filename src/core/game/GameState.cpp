@@ -103,18 +103,27 @@ Refusal GameState::CashOut() {
     if (!CashOutOpen() || Shaking())
         return Refusal::Ignored;
     const ScoreLine line = LineOfCaption(choice_);
+    ScoreSheet& sheet = sheets_[SeatIndex(currentPlayer_)];
+    auto& row = world_.CurrentGame[SeatIndex(currentPlayer_)];
+    // A line chosen before the turn's first roll was never tested; taking it again would overwrite it.
+    const bool free = line != ScoreLine::None && !sheet.Used(line);
+    if (!free && ShadowSeatOnTurn()) {
+        // The recorded seat cannot be asked again: a line that is not its to take scores nothing, and
+        // its turn goes on as any other.
+        row[GameField::RoundPts(currentRound_)] = IntText(sheet.Score());
+        choice_.clear();
+        PassTurn();
+        return Refusal::None;
+    }
     if (line == ScoreLine::None)
         return Refusal::NoChoice;
-    ScoreSheet& sheet = sheets_[SeatIndex(currentPlayer_)];
-    // A line chosen before the turn's first roll was never tested; taking it again would overwrite it.
-    if (sheet.Used(line)) {
+    if (!free) {
         choice_.clear();
         return Refusal::LineUsed;
     }
     sheet.Take(line, LinePoints(DieValue(), choice_));
     UpdateBehind();
 
-    auto& row = world_.CurrentGame[SeatIndex(currentPlayer_)];
     const SheetColumn column = sheet.Column();
     row[GameField::TotalPts] = column.score;
     SaveColumnToRow(column, row);
@@ -124,6 +133,10 @@ Refusal GameState::CashOut() {
     choice_.clear();
     PassTurn();
     return Refusal::None;
+}
+
+void GameState::PlaceRecordedDice(const Dice& dice) {
+    cup_.Place(dice);
 }
 
 // From round 2 on, once someone has points, every seat shows "lead" or how far it is behind.

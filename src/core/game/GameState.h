@@ -57,8 +57,15 @@ class GameState {
     // Scores the dice on the chosen line for the seat on turn and passes the turn: to the next seat,
     // the next round, or, after the last seat in round 12, to the game end. Ignored before the turn's
     // first roll, while the dice shake and after the end; refused without a line, and for a line the
-    // seat has taken before (that choice is then dropped).
+    // seat has taken before (that choice is then dropped). The automatic shadow seat is never
+    // refused: a choice that names no line free for it scores nothing, writes no line and keeps its
+    // running score for the round.
     Refusal CashOut();
+
+    // The automatic shadow seat's turn, replayed from its record: the dice of a recorded roll placed
+    // on the board as they fell, none marked; the line its creator took, chosen as recorded.
+    void PlaceRecordedDice(const Dice& dice);
+    void ChooseRecordedLine(const std::string& caption) { choice_ = caption; }
 
     const Dice& DieValue() const { return cup_.Values(); }
     int RollNumber() const { return cup_.RollNumber(); }

@@ -1,8 +1,8 @@
 #pragma once
 // The words the screens and the records pass between them, spelled once: the screen keys held in
 // CurrentForm, the game types, the players' statuses, the statistics engine's modes, the side panel's
-// and the exchange's "everyone", the exchange file's kinds, and the access code of the hidden test
-// controls.
+// and the exchange's "everyone", the exchange file's kinds, the results file's word, and the access
+// code of the hidden test controls.
 
 #include <string>
 
@@ -69,6 +69,9 @@ namespace ExchangeKind {
 inline const std::string Game = "GAME";
 inline const std::string Statistics = "STATISTICS";
 } // namespace ExchangeKind
+
+// The first word of a results file, which carries a "Shadow-Play" game back to its creator.
+inline const std::string ShadowResultsWord = "SHADOW-PLAY";
 
 // The exchange screen's player lists: every player rather than one.
 inline const std::string EverybodyChoice = "<Everybody>";

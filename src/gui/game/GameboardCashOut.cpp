@@ -1,5 +1,4 @@
 #include "core/platform/CodePage.h"
-#include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
 
 // Choosing a score line in the sheets, scoring it at the cash-out, and handing the board to the next
@@ -30,8 +29,7 @@ void frmGameboard::ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine) {
 }
 
 void frmGameboard::cmdCashOut_Click() {
-    if (ShadowSeatOnTurn() &&
-        IsBlank(world_.store.Shadow.Rolls[static_cast<std::size_t>(ShadowReplayIndex)].Choice))
+    if (replay_.CashOutWaits())
         return;
     if (!ScoreChoice())
         return;

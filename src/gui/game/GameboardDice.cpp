@@ -25,7 +25,10 @@ void frmGameboard::tmrDieChange_Timer() {
 }
 
 void frmGameboard::tmrDieStop_Timer() {
+    const bool shadowRoll = game_.Shaking() && ShadowSeatOnTurn();
     game_.StopRoll();
+    if (shadowRoll)
+        ShowRecordedRoll();
     DrawTurn();
 }
 

@@ -8,6 +8,8 @@
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
+#include "gui/game/shadow/frmShadowComplete.h"
+#include "gui/game/shadow/frmShadowPlay.h"
 #include "gui/widgets/Screens.h"
 
 // The end of a game, the way on from there, closing the board and its error exit.
@@ -16,8 +18,8 @@ namespace {
 
 const std::string GameComplete = "Game complete!";
 const std::string MailFailed =
-    "Game complete! However, game was not sent to opponent. The e-mail can only be generated using Outlook. "
-    "Please make sure you have Outlook on your machine or e-mail will not be generated!";
+    "Game complete! However, game was not sent to opponent. The e-mail can only be generated through this "
+    "computer's mail system. Please make sure your computer can send e-mail or e-mail will not be generated!";
 
 } // namespace
 
@@ -33,7 +35,8 @@ void frmGameboard::EndGame() {
                                                 : MailFailed;
     } else {
         RecordPlayedGame(world_, game_);
-        if (world_.GameType == GameKind::ShadowPlay && ShadowResultsGoBack(world_.store)) {
+        // The results go back however full the game records are: the creator waits for them.
+        if (world_.GameType == GameKind::ShadowPlay) {
             detail = EmailShadowResults(world_, *this)
                          ? "Game complete! Records of this game has been sent to your opponent!"
                          : MailFailed;
@@ -76,8 +79,7 @@ void frmGameboard::tmrEndGame_Timer() {
     }
 }
 
-// Names the next screen, unloads the board and shows that screen. The shadow screens come with the
-// shadow duels; until then no game of theirs reaches the board.
+// Names the next screen, unloads the board and shows that screen.
 void frmGameboard::LeaveFor(const std::string& nextForm) {
     world_.CurrentForm = nextForm;
     leaving_ = true;
@@ -86,6 +88,10 @@ void frmGameboard::LeaveFor(const std::string& nextForm) {
         screens_.ShowMainMenu();
     else if (nextForm == ScreenKey::GameType)
         screens_.show<frmGameType>();
+    else if (nextForm == ScreenKey::ShadowPlay)
+        screens_.show<frmShadowPlay>();
+    else if (nextForm == ScreenKey::ShadowComplete)
+        screens_.show<frmShadowComplete>();
 }
 
 void frmGameboard::Form_Unload(bool& cancel) {

@@ -156,6 +156,12 @@ void frmGameboard::BuildControls() {
     connect(tmrDieChange, &FormTimer::timeout, this,
             [this] { WithErrorExit([&] { tmrDieChange_Timer(); }); });
     connect(tmrDieStop, &FormTimer::timeout, this, [this] { WithErrorExit([&] { tmrDieStop_Timer(); }); });
+    connect(tmrRollDelay, &FormTimer::timeout, this,
+            [this] { WithErrorExit([&] { tmrRollDelay_Timer(); }); });
+    connect(tmrPickDelay, &FormTimer::timeout, this,
+            [this] { WithErrorExit([&] { tmrPickDelay_Timer(); }); });
+    connect(tmrChooseDelay, &FormTimer::timeout, this,
+            [this] { WithErrorExit([&] { tmrChooseDelay_Timer(); }); });
     connect(tmrEndGame, &FormTimer::timeout, this, [this] { WithErrorExit([&] { tmrEndGame_Timer(); }); });
 }
 

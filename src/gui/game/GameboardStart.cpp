@@ -23,7 +23,7 @@ void frmGameboard::Form_Load() {
 }
 
 void frmGameboard::StartGame() {
-    ShadowReplayIndex = 0;
+    replay_.Start();
     if (world_.GameType == GameKind::ShadowPlayComplete)
         ShowCompletedDuel();
     else

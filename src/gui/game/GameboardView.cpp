@@ -46,7 +46,7 @@ void frmGameboard::DrawTurn() {
     lblRollIndicator->setVisible(!rolled);
     for (QPushButton* button : cmdRoll)
         button->setEnabled(game_.RollOpen() && !ShadowSeatOnTurn());
-    cmdCashOut->setEnabled(game_.CashOutOpen());
+    cmdCashOut->setEnabled(game_.CashOutOpen() && !ShadowSeatOnTurn());
     tmrDieChange->setEnabled(game_.Shaking());
     tmrDieStop->setEnabled(game_.Shaking());
     lblChoice->setText(ToQt(game_.Choice()));

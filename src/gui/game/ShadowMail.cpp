@@ -1,13 +1,40 @@
 #include "gui/game/ShadowMail.h"
 
-// Being built (shadow e-mails): until they land no mail is sent, and the game end says so.
-namespace mk {
+#include "core/game/ShadowSend.h"
+#include "gui/widgets/Form.h"
 
-bool EmailShadowGame(World&, Form&) {
-    return false;
+namespace mk {
+namespace {
+
+// The board takes no input and shows the hourglass while the mail is handed over, and is itself
+// again afterwards however the send ends.
+class BoardWaits {
+  public:
+    explicit BoardWaits(Form& board) : board_(board) {
+        board_.SetMousePointer(PointerHourglass);
+        board_.setEnabled(false);
+    }
+    ~BoardWaits() {
+        board_.setEnabled(true);
+        board_.SetMousePointer(PointerNormal);
+    }
+    BoardWaits(const BoardWaits&) = delete;
+    BoardWaits& operator=(const BoardWaits&) = delete;
+
+  private:
+    Form& board_;
+};
+
+} // namespace
+
+bool EmailShadowGame(World& world, Form& board) {
+    const BoardWaits waits(board);
+    return SendShadowGame(world);
 }
-bool EmailShadowResults(World&, Form&) {
-    return false;
+
+bool EmailShadowResults(World& world, Form& board) {
+    const BoardWaits waits(board);
+    return SendShadowResults(world);
 }
 
 } // namespace mk

@@ -14,6 +14,7 @@
 
 #include "core/game/GameState.h"
 #include "core/game/PlayFigures.h"
+#include "core/game/ShadowReplay.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/RunTimeError.h"
 #include "gui/widgets/ClickLabel.h"
@@ -81,6 +82,12 @@ class frmGameboard : public Form {
     void txtCheat_Change();
     void txtDie_Change(int index);
 
+    // The automatic shadow seat's timers (GameboardShadow.cpp).
+    void tmrRollDelay_Timer();
+    void tmrPickDelay_Timer();
+    void tmrChooseDelay_Timer();
+    void ShowRecordedRoll();
+
     // Choosing a line and cashing out (GameboardCashOut.cpp).
     void ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine);
     void msfScore_SelectionEvent();
@@ -123,7 +130,7 @@ class frmGameboard : public Form {
     Screens& screens_;
 
     GameState game_{world_};
-    int ShadowReplayIndex = 0;
+    ShadowReplay replay_{world_, game_};
     bool SuppressGridEvents = false;
     bool SuppressDieTextEvents = false;
     RoundAverages RoundAverageTable;

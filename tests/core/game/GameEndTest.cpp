@@ -90,13 +90,5 @@ TEST_F(GameEnd, TheCreatorOfADuelWinsOnlyWithTheGreaterTotal) {
     }
 }
 
-TEST_F(GameEnd, AShadowPlaysResultsGoBackOnlyWhileTheCreatorsRecordsFit) {
-    initEveryRecord();
-    world->store.GameCount = 9994;
-    EXPECT_TRUE(ShadowResultsGoBack(world->store));
-    world->store.GameCount = 9995;
-    EXPECT_FALSE(ShadowResultsGoBack(world->store));
-}
-
 } // namespace
 } // namespace mk::test

@@ -1,0 +1,57 @@
+#include "core/game/ShadowSend.h"
+
+#include <QTemporaryDir>
+
+#include "core/game/ShadowResults.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Mailer.h"
+#include "core/platform/RunTimeError.h"
+#include "core/records/ShadowFile.h"
+#include "core/util/Files.h"
+
+namespace mk {
+namespace {
+
+const std::string ShadowGameSubject = "MirraboKelvaro Shadow Opponent";
+const std::string ShadowGameBody =
+    "I would like to challenge you to a duel. My game has been saved as a file. Save the file I have "
+    "attached in the e-mail to your hard drive. Goto Play a Game, Click Shadow Opponent-Play, Assign the "
+    "file name to the downloaded file, Then Play. Once you finish the game a winner will be declared. An "
+    "e-mail will be automatically generated from you to me so I can see who won or lost.";
+
+const std::string ResultsSubject = "MirraboKelvaro Shadow Complete";
+const std::string ResultsBody =
+    "I have played your shadow game and our duel is complete. Save the file I have attached in the "
+    "e-mail to your hard drive. Goto Play a Game, Click Shadow Opponent-Complete, Assign the file name "
+    "to the downloaded file, Then the results of our duel will be displayed.";
+
+const char* const ResultsFileName = "ShadowResults.txt";
+
+} // namespace
+
+bool SendShadowGame(World& world) {
+    RecordStore& store = world.store;
+    store.Shadow.GameTimeEnd = TimeNow();
+    if (!SaveShadowRecord(store))
+        return false;
+    return SendMail({world.OpponentEmail, ShadowGameSubject, ShadowGameBody, store.ShadowFilePath});
+}
+
+bool SendShadowResults(World& world) {
+    std::string text;
+    try {
+        text = ShadowResultsText(world.store);
+    } catch (const RunTimeError&) {
+        return false;
+    }
+    const QTemporaryDir folder; // made 0700, removed with whatever is left in it
+    if (!folder.isValid())
+        return false;
+    const std::string path = folder.filePath(ResultsFileName).toStdString();
+    const bool sent = WriteTextFile(path, text, false) &&
+                      SendMail({world.store.Shadow.CreatorEmail, ResultsSubject, ResultsBody, path});
+    DeleteFile(path);
+    return sent;
+}
+
+} // namespace mk
