@@ -132,8 +132,8 @@ bool StoreGames(const LoadedRecords& records, RecordStore& store, std::vector<Lo
         PlayerRecord& entry = store.PlayerList[++store.PlayerCount];
         entry[PlayerField::Name] = records.Games[i][GameField::Player];
         entry[PlayerField::Status] = PlayerStatus::Active;
-        for (std::size_t field = 1; field <= ExchangeRosterFields.size(); ++field)
-            entry[ExchangeRosterFields[field - 1]] = records.GameRoster[i][field];
+        for (std::size_t field = 1; field <= TravellingRosterFields.size(); ++field)
+            entry[TravellingRosterFields[field - 1]] = records.GameRoster[i][field];
     }
     return true;
 }

@@ -16,12 +16,6 @@
 
 namespace mk {
 
-// The roster fields that a GAME record carries after its game's RankAtTime, in file order (the order
-// of LoadedRosterFields): Password, StartDate, Skill, Experience, HomeHost, HostName.
-inline constexpr std::array<std::size_t, 6> ExchangeRosterFields = {
-    PlayerField::Password,   PlayerField::StartDate, PlayerField::Skill,
-    PlayerField::Experience, PlayerField::HomeHost,  PlayerField::HostName};
-
 // The statistics field at a position (1 to 92) of an ExchangeStatsRecord: the per-line rank fields
 // 20 to 34 do not travel.
 constexpr std::size_t ExchangeStatsField(std::size_t position) {

@@ -21,7 +21,7 @@ constexpr std::size_t DecodingStride = 500;
 // A GAME record's fields after its kind word: the game's up to RankAtTime, the roster's, the rounds'.
 constexpr std::size_t GameWords = 43;
 constexpr std::size_t RosterFrom = GameField::RankAtTime + 1;
-constexpr std::size_t RoundsFrom = RosterFrom + ExchangeRosterFields.size();
+constexpr std::size_t RoundsFrom = RosterFrom + TravellingRosterFields.size();
 // The game record's Completed of a game played to its end.
 const std::string CompletedGame = "yes";
 

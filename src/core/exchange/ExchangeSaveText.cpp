@@ -50,7 +50,7 @@ void AppendGame(std::string& text, const GameRecord& game, const PlayerRecord* e
     for (std::size_t field = GameField::Player; field <= GameField::RankAtTime; ++field)
         AppendField(text, game[field]);
     static const std::string none;
-    for (const std::size_t field : ExchangeRosterFields)
+    for (const std::size_t field : TravellingRosterFields)
         AppendField(text, entry ? (*entry)[field] : none);
     for (int round = 1; round <= 12; ++round)
         AppendField(text, game[GameField::RoundPts(round)]);

@@ -23,8 +23,8 @@ namespace {
 
 // The sending computer's roster field of a received game's player.
 const std::string& Sent(const LoadedRosterFields& sender, std::size_t playerField) {
-    for (std::size_t k = 0; k < ExchangeRosterFields.size(); ++k)
-        if (ExchangeRosterFields[k] == playerField)
+    for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
+        if (TravellingRosterFields[k] == playerField)
             return sender[k + 1];
     throw RunTimeError("Subscript out of range");
 }
@@ -205,7 +205,7 @@ void TakeRoster(RecordStore& store, const Decision& step, const std::string& pla
     } else if (step.roster == RosterStep::Create) {
         PlayerRecord& entry = AppendPlayer(store);
         entry[PlayerField::Name] = player;
-        for (const std::size_t field : ExchangeRosterFields)
+        for (const std::size_t field : TravellingRosterFields)
             entry[field] = Sent(sender, field);
         entry[PlayerField::Status] = PlayerStatus::Active;
     }

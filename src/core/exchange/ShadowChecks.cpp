@@ -15,10 +15,9 @@
 namespace mk {
 namespace {
 
-const std::string ResultsWord = "SHADOW-PLAY";
-constexpr std::size_t ResultFieldCount = 43;
-constexpr std::size_t RosterFirstField = 26; // file fields 26 to 31
-constexpr std::size_t RoundsFirstField = 32; // file fields 32 to 43
+constexpr std::size_t ResultFieldCount = PlayerGameRecord::FieldCount;
+constexpr std::size_t RosterFirstField = PlayerGameField::Password;
+constexpr std::size_t RoundsFirstField = PlayerGameField::RoundPts(1);
 constexpr int Rounds = 12;
 constexpr int MostRollsInTurn = 3;
 constexpr int HighestLineScore = 130; // five sixes on "5 of a kind"
@@ -176,7 +175,7 @@ std::optional<ShadowResults> ReadShadowFile(const std::string& fileText) {
     if (fileText.size() > ReceivedShadowFileLimit)
         return std::nullopt;
     const std::optional<std::vector<std::string>> words = ReceivedWords(fileText);
-    if (!words || words->size() != 1 + 2 * ResultFieldCount || words->front() != ResultsWord)
+    if (!words || words->size() != 1 + 2 * ResultFieldCount || words->front() != ShadowResultsWord)
         return std::nullopt;
     ShadowResults results;
     std::size_t word = 1;

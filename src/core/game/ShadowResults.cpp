@@ -13,12 +13,8 @@ PlayerGameRecord ToPlayerGameRecord(const RecordStore& store, const GameRecord& 
         travelling[field] = record[field];
     if (const int entry = FindPlayer(store, record[GameField::Player])) {
         const PlayerRecord& player = store.PlayerList[entry];
-        travelling[PlayerGameField::Password] = player[PlayerField::Password];
-        travelling[PlayerGameField::StartDate] = player[PlayerField::StartDate];
-        travelling[PlayerGameField::Skill] = player[PlayerField::Skill];
-        travelling[PlayerGameField::Experience] = player[PlayerField::Experience];
-        travelling[PlayerGameField::HomeHost] = player[PlayerField::HomeHost];
-        travelling[PlayerGameField::HostName] = player[PlayerField::HostName];
+        for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
+            travelling[PlayerGameField::Password + k] = player[TravellingRosterFields[k]];
     }
     for (int round = 1; round <= 12; ++round)
         travelling[PlayerGameField::RoundPts(round)] = record[GameField::RoundPts(round)];

@@ -289,6 +289,12 @@ constexpr std::size_t RoundPts(int round) {
 }
 } // namespace PlayerGameField
 
+// The roster fields that travel with a game (player-game records, exchange files) after its
+// RankAtTime, in their travelling order: Password, StartDate, Skill, Experience, HomeHost, HostName.
+inline constexpr std::array<std::size_t, 6> TravellingRosterFields = {
+    PlayerField::Password,   PlayerField::StartDate, PlayerField::Skill,
+    PlayerField::Experience, PlayerField::HomeHost,  PlayerField::HostName};
+
 // CurrentGame rows: the 37 game-record fields, then PersonalAvg(1..12) as fields 38 to 49.
 namespace CurrentGameField {
 constexpr std::size_t PersonalAvg(int round) {

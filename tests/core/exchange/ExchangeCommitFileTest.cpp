@@ -53,7 +53,7 @@ TEST(ExchangeCommitFileTest, GamesArriveWithEveryFieldAndTheirPlayersEntries) {
     // Every roster field that travels but the experience, which the ranking pass sets from the games
     // folded here.
     for (int p = 1; p <= 2; ++p)
-        for (const std::size_t field : ExchangeRosterFields) {
+        for (const std::size_t field : TravellingRosterFields) {
             if (field != PlayerField::Experience) {
                 EXPECT_EQ(got.PlayerList[p][field], sent.PlayerList[p][field]) << p << " " << field;
             }
