@@ -10,6 +10,7 @@
 
 #include "OffscreenApplication.h"
 
+#include "AnsweredBoxes.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/Messages.h"
 #include "core/records/Init.h"
@@ -20,17 +21,6 @@
 #include "gui/widgets/Screens.h"
 
 namespace mk::bench {
-
-// No box may wait for an answer here; a box shown means the game went astray.
-class CountedMessages : public MessageHandler {
-  public:
-    MsgAnswer show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ++shown;
-        return MsgAnswer::OK;
-    }
-    void beep() override {}
-    int shown = 0;
-};
 
 inline std::string PlayerName(int number) {
     return "P" + std::to_string(number);
@@ -85,12 +75,8 @@ class Table {
     explicit Table(int gameCount, int rosterSize = 0)
         : world_(FullWorld(gameCount, rosterSize)), screens_(*world_) {
         Application();
-        previous_ = SetMessageHandler(&messages_);
     }
-    ~Table() {
-        CloseBoard();
-        SetMessageHandler(previous_);
-    }
+    ~Table() { CloseBoard(); }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -146,8 +132,7 @@ class Table {
   private:
     std::unique_ptr<World> world_;
     Screens screens_;
-    CountedMessages messages_;
-    MessageHandler* previous_ = nullptr;
+    AnsweredBoxes messages_;
     frmGameboard* board_ = nullptr;
 };
 

@@ -12,10 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AnsweredBoxes.h"
 #include "OffscreenApplication.h"
 
 #include "core/platform/FormTimer.h"
-#include "core/platform/Messages.h"
 #include "core/records/Init.h"
 #include "core/records/World.h"
 #include "core/stats/PlayerStats.h"
@@ -28,22 +28,6 @@
 
 namespace mk {
 namespace {
-
-// A box would wait for an answer: none may be shown here.
-class NoBoxes : public MessageHandler {
-  public:
-    NoBoxes() : previous_(SetMessageHandler(this)) {}
-    ~NoBoxes() override { SetMessageHandler(previous_); }
-    MsgAnswer show(const std::string&, const std::string&, MsgIcon, MsgButtons) override {
-        ++shown;
-        return MsgAnswer::OK;
-    }
-    void beep() override {}
-    int shown = 0;
-
-  private:
-    MessageHandler* previous_;
-};
 
 std::string Number(std::mt19937& random, unsigned below) {
     return std::to_string(random() % below);
@@ -166,7 +150,7 @@ class OpenScreen {
     int Boxes() const { return boxes_.shown; }
 
   private:
-    NoBoxes boxes_;
+    bench::AnsweredBoxes boxes_;
     std::unique_ptr<Screens> screens_ = Hub();
     frmPlayerStats* screen_ = nullptr;
     QComboBox* list_ = nullptr;
@@ -195,7 +179,7 @@ BENCHMARK(BM_AllPlayersInTurn)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The screen made, loaded with its list and first player, shown and painted.
 void BM_Opening(benchmark::State& state) {
     bench::Application();
-    NoBoxes boxes;
+    bench::AnsweredBoxes boxes;
     const auto screens = Hub();
     for (auto _ : state) {
         frmPlayerStats& screen = screens->show<frmPlayerStats>();
@@ -211,7 +195,7 @@ BENCHMARK(BM_Opening)->Unit(benchmark::kMillisecond);
 // The levels of the eight categories from the captions of the player statistics screen.
 void BM_SkillLevels(benchmark::State& state) {
     bench::Application();
-    NoBoxes boxes;
+    bench::AnsweredBoxes boxes;
     const auto screens = Hub();
     frmPlayerStats& stats = screens->show<frmPlayerStats>();
     const SkillCaptions captions = stats.SkillInput();
@@ -225,7 +209,7 @@ BENCHMARK(BM_SkillLevels)->Unit(benchmark::kMicrosecond);
 // the player statistics screen.
 void BM_SkillTicks(benchmark::State& state) {
     bench::Application();
-    NoBoxes boxes;
+    bench::AnsweredBoxes boxes;
     const auto screens = Hub();
     frmPlayerStats& stats = screens->show<frmPlayerStats>();
     for (auto _ : state) {

@@ -16,10 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AnsweredBoxes.h"
 #include "OffscreenApplication.h"
 
 #include "core/editor/RecordKinds.h"
-#include "core/platform/Messages.h"
 #include "core/records/DataFiles.h"
 #include "core/records/Init.h"
 #include "core/records/World.h"
@@ -29,22 +29,6 @@
 
 namespace mk {
 namespace {
-
-// A box would wait for an answer: each is counted and answered at once.
-class NoBoxes : public MessageHandler {
-  public:
-    NoBoxes() : previous_(SetMessageHandler(this)) {}
-    ~NoBoxes() override { SetMessageHandler(previous_); }
-    MsgAnswer show(const std::string& text, const std::string&, MsgIcon, MsgButtons) override {
-        last = text;
-        return MsgAnswer::OK;
-    }
-    void beep() override {}
-    std::string last;
-
-  private:
-    MessageHandler* previous_;
-};
 
 // Full tables of varied values: averages of 15 digits, dates, names, numbers of every size.
 std::unique_ptr<World> FullWorld(const std::string& folder) {
@@ -147,7 +131,7 @@ class OpenEditor : private FullTables {
         Painted(*editor_);
     }
     FlexGrid& Grid() { return *grid_; }
-    const NoBoxes& Boxes() const { return boxes_; }
+    const bench::AnsweredBoxes& Boxes() const { return boxes_; }
     World& Tables() { return *world_; }
     // What the editor added to the resident memory since it was opened over the tables.
     double AddedMegabytes() const {
@@ -157,7 +141,7 @@ class OpenEditor : private FullTables {
   private:
     long residentBefore_ = 0;
     std::unique_ptr<Screens> screens_ = std::make_unique<Screens>(*world_);
-    NoBoxes boxes_;
+    bench::AnsweredBoxes boxes_;
     frmRecordManipulate* editor_ = nullptr;
     QComboBox* list_ = nullptr;
     FlexGrid* grid_ = nullptr;
