@@ -2,9 +2,11 @@
 // loads and checks of the shadow-play and shadow-complete screens, on a world near its capacity: 9997
 // game records and a roster of 998 or 999 players. None may crash, stop the program, raise a run-time
 // error or read past a table; a file that is not taken leaves the world as it was. A shadow file that
-// is taken scores to its end as the board replays it; a results file that is taken leaves a duel the
-// board can show.
+// is taken is played to its end, a local seat against the creator replayed as the board replays him,
+// and recorded; a results file that is taken is shown and recorded as the board records a completed
+// duel. Both run on the near-full world in place and are undone after.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@
 #include "FuzzSupport.h"
 #include "core/exchange/ShadowChecks.h"
 #include "core/exchange/ShadowReceive.h"
+#include "core/game/GameEnd.h"
+#include "core/game/GameState.h"
+#include "core/game/ShadowReplay.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Words.h"
@@ -23,6 +28,25 @@ namespace {
 using namespace fuzz;
 
 constexpr int Games = 9997;
+
+// Runs a step that must neither raise a run-time error nor stop the program.
+template <class Step> void WithoutError(const std::string& what, Step step) {
+    try {
+        step();
+    } catch (const RunTimeError& error) {
+        Require(false, "a run-time error in " + what + ": " + error.what());
+    } catch (const ProgramStopped& stop) {
+        Require(false, what + " stopped the program: " + stop.message);
+    }
+}
+
+// The first line of the sheets not taken yet; None once every line is.
+ScoreLine FirstFreeLine(const ScoreSheet& sheet) {
+    for (int line = static_cast<int>(ScoreLine::Ones); line <= static_cast<int>(ScoreLine::VoksRun); ++line)
+        if (!sheet.Used(static_cast<ScoreLine>(line)))
+            return static_cast<ScoreLine>(line);
+    return ScoreLine::None;
+}
 
 template <std::size_t N> bool Same(const Record<N>& a, const Record<N>& b) {
     return a.fields == b.fields;
@@ -149,13 +173,7 @@ class Harness {
     template <class Load, class Check> void load(const std::string& bytes, Load loadFile, Check check) {
         before_.take(*world_);
         ShadowVerdict verdict = ShadowVerdict::Blank;
-        try {
-            verdict = loadFile(*world_, bytes).Verdict;
-        } catch (const RunTimeError& error) {
-            Require(false, std::string("a run-time error in the load: ") + error.what());
-        } catch (const ProgramStopped& stop) {
-            Require(false, "the load stopped the program: " + stop.message);
-        }
+        WithoutError("the load", [&] { verdict = loadFile(*world_, bytes).Verdict; });
         if (verdict != ShadowVerdict::Accepted) {
             Require(before_.same(*world_), "a file that was not taken changed the world");
             return;
@@ -163,18 +181,75 @@ class Harness {
         Require(world_->store.PlayerCount <= PlayerCapacity, "the roster grew past its table");
         Require(world_->store.GameCount == Games, "a load changed the game records");
         check();
+        forgetRecordedGames();
         before_.restore(*world_);
     }
 
-    // The recorded game scores to its end: every roll's dice and line are the board's.
+    // The duel is played to its end as the board plays it, and recorded: seat 1 rolls once and takes
+    // its first free line, seat 2 is the creator's record replayed; every line of both seats gets
+    // taken, and the creator scores on the board as his record scores.
     void expectReplayable() {
+        Require(world_->NumberOfPlayers == "2", "a taken shadow file seats no creator");
         const GameRecord scored = ScoreShadowGame(world_->store.Shadow);
         Require(scored[GameField::RoundPts(12)] == scored[GameField::TotalPts],
                 "a taken shadow file stops early");
-        Require(world_->NumberOfPlayers == "2", "a taken shadow file seats no creator");
+        GameState game(*world_);
+        ShadowReplay replay(*world_, game);
+        WithoutError("the replay", [&] {
+            game.StartNewGame();
+            replay.Start();
+            for (int turn = 1; !game.GameOver(); ++turn) {
+                Require(turn <= 2 * 12, "the replayed game does not end");
+                if (game.ShadowSeatOnTurn())
+                    playShadowTurn(game, replay);
+                else
+                    playLocalTurn(game);
+            }
+        });
+        for (const int seat : {1, 2})
+            Require(FirstFreeLine(game.SheetOf(seat)) == ScoreLine::None,
+                    "a seat ends the replayed game with a line free");
+        const CurrentGameRow& creator = world_->CurrentGame[2];
+        for (std::size_t field = GameField::SixPts; field <= GameField::TotalPts; ++field)
+            Require(creator[field] == scored[field], "the replayed creator scores other than his record");
+        for (int round = 1; round <= 12; ++round)
+            Require(creator[GameField::RoundPts(round)] == scored[GameField::RoundPts(round)],
+                    "the replayed creator's running score differs from his record's");
+        WithoutError("the end of the replayed game", [&] {
+            CloseGame(*world_, game);
+            RecordPlayedGame(*world_, game);
+        });
+        expectRecorded();
     }
 
-    // Both rows hold a finished game whose figures are numbers, as the board reads them.
+    // One roll, then the first line the seat has not taken.
+    static void playLocalTurn(GameState& game) {
+        Require(game.Roll() == Refusal::None, "the local seat cannot roll");
+        game.StopRoll();
+        const ScoreLine line = FirstFreeLine(game.SheetOf(game.CurrentPlayer()));
+        Require(game.ChooseLine(CaptionOfLine(line)) == Refusal::None,
+                "the local seat cannot choose a free line");
+        Require(game.CashOut() == Refusal::None, "the local seat cannot cash out");
+    }
+
+    // The shadow seat's turn in the order of the board's timers: the roll, its stop showing the
+    // recorded roll, then the pick steps and the next roll, or the cash-out. A refused roll or a
+    // cash-out that waits would leave the board with no timer running.
+    static void playShadowTurn(GameState& game, ShadowReplay& replay) {
+        for (;;) {
+            Require(game.Roll() == Refusal::None, "the board refuses the shadow seat's roll");
+            game.StopRoll();
+            if (replay.ShowRecordedRoll() == ShadowNext::Choose)
+                break;
+            for (int step = 1; !replay.PickStep(); ++step)
+                Require(step <= 5, "a pick of the shadow seat does not end");
+        }
+        Require(!replay.CashOutWaits(), "the shadow seat's cash-out waits for ever");
+        Require(game.CashOut() == Refusal::None, "the shadow seat's cash-out is refused");
+    }
+
+    // Both rows hold a finished game whose figures are numbers, as the board reads them to show the
+    // winner; the duel is then recorded as the board records it.
     void expectShowable() {
         for (std::size_t row = 1; row <= 2; ++row) {
             const CurrentGameRow& game = world_->CurrentGame[row];
@@ -183,6 +258,40 @@ class Harness {
                 Require(TryVal(game[field]).has_value(),
                         "a taken results file holds a figure that is no number");
         }
+        GameState game(*world_);
+        WithoutError("the record of the completed duel", [&] {
+            game.StartFinishedDuel();
+            RecordPlayedGame(*world_, game);
+        });
+        expectRecorded();
+    }
+
+    // The duel's two seats are appended to the game records, completed, and each is folded into a
+    // statistics record of its own player.
+    void expectRecorded() const {
+        const RecordStore& store = world_->store;
+        Require(store.GameCount == Games + 2, "the duel is not recorded as two game records");
+        for (std::size_t seat = 1; seat <= 2; ++seat) {
+            const std::string& player = world_->CurrentGame[seat][GameField::Player];
+            const GameRecord& record = store.GameRecords[Games + static_cast<int>(seat)];
+            Require(record[GameField::Player] == player && record[GameField::Completed] == "yes",
+                    "a game record of the duel is not its seat's finished game");
+            int folded = 0;
+            for (int i = 1; i <= store.StatsCount; ++i)
+                if (store.StatsRecords[i][StatsField::Player] == player)
+                    folded += static_cast<int>(Val(store.StatsRecords[i][StatsField::OGComplete]));
+            Require(folded == 1, "a player of the duel is not folded into his statistics once");
+        }
+    }
+
+    // Takes back what recording a game added: its game records and the statistics records (the
+    // world starts with none).
+    void forgetRecordedGames() {
+        RecordStore& store = world_->store;
+        for (int i = Games + 1; i <= std::min(store.GameCount, GameCapacity); ++i)
+            store.GameRecords[i] = GameRecord{};
+        store.GameCount = Games;
+        Clear(store.StatsRecords, store.StatsCount);
     }
 
     SilentMessages messages_;
