@@ -17,11 +17,7 @@ SelectionShown ShowSelection(const EditorCells& cells, int rowSel, int colSel) {
 }
 
 bool StorableCell(const std::string& bytes) {
-    // A byte the code page leaves unassigned stands for a control character too.
-    for (const QChar ch : ToQt(bytes))
-        if (ch == u';' || ch.category() == QChar::Other_Control)
-            return false;
-    return true;
+    return FitsInAField(ToQt(bytes));
 }
 
 CellWrite WriteShownCell(EditorCells& cells, std::optional<CellPos> shown,

@@ -53,4 +53,11 @@ bool IsCodePageChar(QChar ch) {
     return toByte(ch.unicode()).has_value();
 }
 
+bool FitsInAField(const QString& text) {
+    for (const QChar ch : text)
+        if (ch == u';' || ch.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
 } // namespace mk

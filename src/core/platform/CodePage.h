@@ -13,6 +13,10 @@ QString ToQt(const std::string& bytes);
 // The code-page bytes of a text, or nothing when a character has no place in the code page.
 std::optional<std::string> FromQt(const QString& text);
 
+// Whether a text can stand in a field of a data file: no ";" (the fields' separator) and no control
+// character (a byte the code page leaves unassigned reads as one too).
+bool FitsInAField(const QString& text);
+
 // Whether a typed character can be held by the code page.
 bool IsCodePageChar(QChar ch);
 

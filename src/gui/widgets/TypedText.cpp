@@ -10,9 +10,8 @@ const std::string UnstorableTextMessage =
     "or other control characters, or characters outside the Western European alphabet.";
 
 std::optional<std::string> StorableText(const QString& text) {
-    for (QChar ch : text)
-        if (ch == u';' || ch.category() == QChar::Other_Control)
-            return std::nullopt;
+    if (!FitsInAField(text))
+        return std::nullopt;
     return FromQt(text);
 }
 
