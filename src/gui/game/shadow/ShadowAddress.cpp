@@ -13,6 +13,9 @@ QComboBox* NewAddressBox(QWidget* parent, const QString& name, Twips at) {
     box->setObjectName(name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert); // Enter must not add what is typed to the list
+    // What is typed stays exactly as typed: no completion from the list, which would finish a typed
+    // address as a longer remembered one, or swap it on Enter for one in other letter case.
+    box->setCompleter(nullptr);
     PlaceTwips(box, at);
     return box;
 }

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
@@ -125,6 +126,26 @@ TEST_F(ShadowCreateTest, LetsPlayStoresTheAddressesAsTypedAndStartsTheRecordedGa
     EXPECT_EQ(screens->find<frmShadowCreate>(), nullptr);
     ASSERT_NE(screens->find<frmGameboard>(), nullptr);
     EXPECT_EQ(store().Shadow.CreatorName, "Bob") << "the board records the creator's game";
+}
+
+// Enter in a box keeps the address as typed: the list does not swap it for a remembered one in other
+// letter case, which is another address.
+TEST_F(ShadowCreateTest, EnterInABoxKeepsTheLetterCaseTyped) {
+    memory()[MemoryField::RecentEmail1] = "Ann@Example.org";
+    openCreate();
+    for (int k = 1; k <= 2; ++k) {
+        QLineEdit* typed = box(k)->lineEdit();
+        typed->clear();
+        QTest::keyClicks(typed, k == 1 ? "ann@example.org" : "ANN@EXAMPLE.ORG");
+        QTest::keyClick(typed, Qt::Key_Return);
+    }
+    Messages().clear();
+    click(control<QPushButton>(screen, "cmdOK"));
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(world->OpponentEmail, "ann@example.org");
+    EXPECT_EQ(world->OwnEmail, "ANN@EXAMPLE.ORG");
+    EXPECT_EQ(remembered(), std::vector<std::string>(
+                                {"Ann@Example.org", "ann@example.org", "ANN@EXAMPLE.ORG", "", "", "", ""}));
 }
 
 TEST_F(ShadowCreateTest, AnAddressIsRememberedOnceAndAFullListTurnsOver) {
