@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
+#include "core/exchange/ShadowFields.h"
 #include "core/platform/Messages.h"
-#include "core/util/Text.h"
 #include "gui/widgets/TypedText.h"
 
 namespace mk {
@@ -22,7 +22,9 @@ QComboBox* NewAddressBox(QWidget* parent, const QString& name, Twips at) {
 
 std::optional<std::string> TypedAddress(QComboBox* box) {
     const std::optional<std::string> text = StorableText(box->currentText());
-    if (text && IsBlank(*text)) {
+    // A blank box, or more than one address: the duel's file would be refused on the other computer,
+    // which takes only a creator's address that the mailer can send to.
+    if (text && !IsSingleAddressText(*text)) {
         MsgBox("Please enter a valid e-mail address!", "Error!", MsgIcon::Critical);
         box->setFocus();
         return std::nullopt;
