@@ -4,7 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace mk::test {
 namespace {
@@ -95,6 +99,32 @@ std::vector<ReceivedMail> MailSink::Received() const {
                             QByteArray::fromBase64(mail.value("raw").toString().toLatin1())});
     }
     return received;
+}
+
+MuteListener::MuteListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 && ::listen(socket_, 4) == 0 &&
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port_ = ntohs(address.sin_port);
+}
+
+MuteListener::~MuteListener() {
+    ::close(socket_);
+}
+
+int ClosedPort() {
+    const int closedSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(closedSocket, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(closedSocket, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(closedSocket);
+    return ntohs(address.sin_port);
 }
 
 } // namespace mk::test

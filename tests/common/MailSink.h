@@ -45,4 +45,21 @@ class MailSink {
 // system's, without authentication or encryption.
 MailTransport MsmtpTransport(int port, int timeoutMs = 20000);
 
+// A loopback port that takes connections into its queue and never answers them.
+class MuteListener {
+  public:
+    MuteListener();
+    ~MuteListener();
+    MuteListener(const MuteListener&) = delete;
+    MuteListener& operator=(const MuteListener&) = delete;
+    int Port() const { return port_; }
+
+  private:
+    int socket_;
+    int port_ = 0;
+};
+
+// A loopback port where nothing listens: a port that was free a moment ago.
+int ClosedPort();
+
 } // namespace mk::test

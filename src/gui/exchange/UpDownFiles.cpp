@@ -109,7 +109,8 @@ bool frmUpDownOthers::WriteExchangeFile(int index, const std::string& encoded) {
 
 void frmUpDownOthers::lblLoad_Click(int index) {
     const std::string text =
-        index == 0 ? ReadFloppyExchangeFile() : OpenAndReadFile(CommonDialog1, ExchangeFilter, ProposedName);
+        index == 0 ? ReadFloppyExchangeFile()
+                   : ReadExchangeFileText(PickFileToOpen(CommonDialog1, ExchangeFilter, ProposedName));
     if (IsBlank(text)) {
         lblTypeNotify->hide();
         return;

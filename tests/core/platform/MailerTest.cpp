@@ -5,13 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <arpa/inet.h>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "common/MailSink.h"
 #include "core/util/Files.h"
@@ -19,8 +15,10 @@
 namespace mk {
 namespace {
 
+using test::ClosedPort;
 using test::MailSink;
 using test::MsmtpTransport;
+using test::MuteListener;
 using test::ReceivedMail;
 
 const std::string Body =
@@ -32,40 +30,6 @@ std::string Bytes(int from, int to) {
     for (int b = from; b <= to; ++b)
         bytes.push_back(static_cast<char>(b));
     return bytes;
-}
-
-// A loopback port that takes connections into its queue and never answers them.
-class MuteListener {
-  public:
-    MuteListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-            ::listen(socket_, 4) == 0 &&
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
-    ~MuteListener() { ::close(socket_); }
-    int Port() const { return port_; }
-
-  private:
-    int socket_;
-    int port_ = 0;
-};
-
-// A loopback port where nothing listens: a port that was free a moment ago.
-int ClosedPort() {
-    const int closedSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(closedSocket, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(closedSocket, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(closedSocket);
-    return ntohs(address.sin_port);
 }
 
 class MailerTest : public ::testing::Test {

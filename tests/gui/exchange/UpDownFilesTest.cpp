@@ -329,6 +329,28 @@ TEST_F(UpDownFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
     }
 }
 
+TEST_F(UpDownFilesTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
+    insertFloppy();
+    const std::string chosen = homeFile("film.txt");
+    for (const std::string& path : {floppyFile(), chosen}) {
+        // Sparse: it takes no disk space, yet reading it whole would take 64 GiB of memory.
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{64} << 30));
+    }
+    open();
+    choosePath(chosen);
+    for (const char* load : {"lblLoad_0", "lblLoad_1"}) {
+        SCOPED_TRACE(load);
+        Messages().clear();
+        click(load);
+        expectMessage("This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
+                      MsgIcon::Critical);
+        expectNothingLoaded(CommitRefusedColor);
+        expectIdle();
+    }
+}
+
 TEST_F(UpDownFilesTest, ACommitReportsAndIsOfferedOnlyOncePerLoad) {
     twoPlayersWithGames();
     insertFloppy();

@@ -122,23 +122,28 @@ TEST_F(UpDownSendTest, AFailedSendShowsTheSadFaceOnRedWithoutABoxAndKeepsThePane
         ASSERT_TRUE(gone.Started());
         closedPort = gone.Port();
     }
+    test::MuteListener mute;
+    ASSERT_GT(mute.Port(), 0);
     const std::string attachment = desktopFile("GAME");
+    const std::string missing = homeFile("Desktop/gone.txt");
     const struct {
         const char* what;
         MailTransport transport;
-        bool fileChosen;
+        std::string chosen; // empty: the file choice is cancelled
     } cases[] = {
-        {"no mail transport", {"/nonexistent/sendmail", {"-t", "-i"}, 20000}, true},
-        {"a closed port", test::MsmtpTransport(closedPort), true},
-        {"a cancelled file choice", test::MsmtpTransport(sink.Port()), false},
+        {"no mail transport", {"/nonexistent/sendmail", {"-t", "-i"}, 20000}, attachment},
+        {"a closed port", test::MsmtpTransport(closedPort), attachment},
+        {"a listener that never greets", test::MsmtpTransport(mute.Port(), 1000), attachment},
+        {"a cancelled file choice", test::MsmtpTransport(sink.Port()), ""},
+        {"an attachment that cannot be read", test::MsmtpTransport(sink.Port()), missing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const MailTransport previous = SetMailTransport(c.transport);
         Messages().clear();
         open();
-        if (c.fileChosen)
-            pickAttachment(attachment);
+        if (!c.chosen.empty())
+            pickAttachment(c.chosen);
         send("ann@example.org");
         EXPECT_EQ(dialogs.asked.size(), 1u);
         dialogs.asked.clear();
@@ -160,6 +165,24 @@ TEST_F(UpDownSendTest, AFailedSendShowsTheSadFaceOnRedWithoutABoxAndKeepsThePane
         close();
     }
     EXPECT_TRUE(sink.Received().empty());
+}
+
+TEST_F(UpDownSendTest, ASentMailIsAnnouncedEvenWhenTheSlotNumberIsDamaged) {
+    MemoryRecord& memory = store().Memory;
+    for (std::size_t slot = MemoryField::RecentEmail1; slot <= MemoryField::RecentEmail7; ++slot)
+        memory[slot] = "old" + std::to_string(slot) + "@example.org";
+    memory[MemoryField::RecentEmailSlot] = "slot";
+    open();
+    pickAttachment(desktopFile("x"));
+    send("new@example.org");
+
+    ASSERT_EQ(shown(), (std::vector<std::string>{"Your e-mail has been sent!"}));
+    EXPECT_NE(face(), ":(");
+    EXPECT_FALSE(panelOpen());
+    EXPECT_EQ(memory[MemoryField::LastExchangeEmail], "new@example.org");
+    EXPECT_EQ(memory[MemoryField::RecentEmail1], "new@example.org");
+    EXPECT_EQ(memory[MemoryField::RecentEmailSlot], "1");
+    EXPECT_EQ(sink.Received().size(), 1u);
 }
 
 } // namespace
