@@ -1,8 +1,5 @@
 #include "core/exchange/FloppyExchangeFile.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "core/exchange/ExchangeFile.h"
 #include "core/platform/Paths.h"
 #include "core/util/Files.h"
@@ -22,16 +19,9 @@ std::string ReadFloppyExchangeFile() {
 }
 
 std::string ReadExchangeFileText(const std::string& path) {
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    if (path.empty() || !QFileInfo(name).isFile())
-        return {};
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(static_cast<qint64>(ExchangeFileByteLimit) + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return bytes.toStdString();
+    std::string text;
+    ReadTextFileUpTo(path, ExchangeFileByteLimit + 1, text);
+    return text;
 }
 
 } // namespace mk

@@ -222,7 +222,9 @@ bool SendMail(const MailMessage& message) {
     if (HasControlCharacter(message.Recipient) || HasControlCharacter(message.Subject))
         return false;
     std::string attachment;
-    if (message.AttachmentPath.empty() || !ReadTextFile(message.AttachmentPath, attachment))
+    if (message.AttachmentPath.empty() ||
+        !ReadTextFileUpTo(message.AttachmentPath, MailAttachmentByteLimit + 1, attachment) ||
+        attachment.size() > MailAttachmentByteLimit)
         return false;
     return Hand(Transport(), Compose(message, attachment));
 }

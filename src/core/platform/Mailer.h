@@ -3,6 +3,7 @@
 // body and one attachment under its file name) piped to the sendmail interface. The message names no
 // sender; the transport supplies it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,13 @@ struct MailMessage {
     std::string AttachmentPath; // file-system text; the file is attached under its own name
 };
 
+// The largest attachment sent: more than any file the game writes for sending (an exchange file is
+// at most 16 MiB), and a file chosen by mistake is never read whole.
+inline constexpr std::size_t MailAttachmentByteLimit = 16 * 1024 * 1024;
+
 // True when the transport took the message (exit status 0 within the time-out); false when the
-// message cannot be made (unreadable attachment, control characters in a header) or the transport is
-// missing, fails or does not finish in time.
+// message cannot be made (an unreadable or oversized attachment, control characters in a header) or
+// the transport is missing, fails or does not finish in time.
 bool SendMail(const MailMessage& message);
 
 // The command the message is piped to, and how long it may take.

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -97,7 +98,9 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
     return write();
 }
 
-bool ReadTextFile(const std::string& path, std::string& text) {
+namespace {
+
+bool ReadFileBytes(const std::string& path, std::optional<std::size_t> maxBytes, std::string& text) {
     text.clear();
     const QString name = ToPath(path);
     if (!QFileInfo(name).isFile())
@@ -105,11 +108,21 @@ bool ReadTextFile(const std::string& path, std::string& text) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = maxBytes ? file.read(static_cast<qint64>(*maxBytes)) : file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
     text.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return true;
+}
+
+} // namespace
+
+bool ReadTextFile(const std::string& path, std::string& text) {
+    return ReadFileBytes(path, std::nullopt, text);
+}
+
+bool ReadTextFileUpTo(const std::string& path, std::size_t maxBytes, std::string& text) {
+    return ReadFileBytes(path, maxBytes, text);
 }
 
 bool FileExists(const std::string& path) {

@@ -20,6 +20,10 @@ bool WriteTextFile(const std::string& path, const std::string& text, bool append
 // anything but a regular file). No message.
 bool ReadTextFile(const std::string& path, std::string& text);
 
+// As ReadTextFile, reading no more than maxBytes: a file that comes from elsewhere is read only as far
+// as its reader can take one, so a huge file chosen by mistake cannot exhaust the memory.
+bool ReadTextFileUpTo(const std::string& path, std::size_t maxBytes, std::string& text);
+
 // Whether the file can be opened for reading.
 bool FileExists(const std::string& path);
 

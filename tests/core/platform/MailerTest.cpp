@@ -178,6 +178,21 @@ TEST_F(MailerTest, ASendThatCannotBeMadeOrHandedOverFailsAndNothingArrives) {
          [this](MailMessage& m) { m.AttachmentPath = folder.filePath("gone.txt").toStdString(); }},
         {"a folder as attachment",
          [this](MailMessage& m) { m.AttachmentPath = folder.path().toStdString(); }},
+        {"an attachment past the limit",
+         [this](MailMessage& m) {
+             // Sparse: no disk space taken, yet reading it whole would take 64 GiB of memory.
+             QFile huge(folder.filePath("film.txt"));
+             ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(huge.resize(qint64{64} << 30));
+             m.AttachmentPath = huge.fileName().toStdString();
+         }},
+        {"an attachment one byte past the limit",
+         [this](MailMessage& m) {
+             QFile over(folder.filePath("over.txt"));
+             ASSERT_TRUE(over.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(over.resize(static_cast<qint64>(MailAttachmentByteLimit) + 1));
+             m.AttachmentPath = over.fileName().toStdString();
+         }},
     };
     for (const auto& c : messages) {
         MailMessage message = statistics();

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/exchange/ShadowChecks.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
@@ -84,10 +85,11 @@ void ShadowLoadScreen::lblLoad_Click() {
         if (lblLoad->text() == ReadComplete)
             return; // a file has been read on this visit
         std::string text;
-        if (UseSavedPath)
-            ReadTextFile(SavedPath(), text);
-        else
-            text = OpenAndReadFile(CommonDialog1, ShadowFileFilter, ProposedFileName(kind_.file));
+        // Read no further than a received file may be long: a huge file is refused, not loaded whole.
+        const std::string path =
+            UseSavedPath ? SavedPath()
+                         : PickFileToOpen(CommonDialog1, ShadowFileFilter, ProposedFileName(kind_.file));
+        ReadTextFileUpTo(path, ReceivedShadowFileLimit + 1, text);
         const ShadowLoad load = kind_.load(world_, text);
         switch (load.Verdict) {
         case ShadowVerdict::Blank:

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,6 +275,32 @@ TEST_F(ShadowLoadScreensTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNot
     EXPECT_FALSE(label("lblLoadSaved")->isEnabled());
     EXPECT_TRUE(label("lblLoad")->isEnabled());
     EXPECT_EQ(label("lblLoad")->text(), "Read from Specific Location");
+}
+
+TEST_F(ShadowLoadScreensTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved location" : "chosen file");
+        // Sparse: no disk space taken, yet reading it whole would take 64 GiB of memory.
+        const std::string huge = receive("film.txt", "");
+        {
+            QFile file(QString::fromStdString(huge));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.resize(qint64{64} << 30));
+        }
+        if (saved)
+            store().Vitals[VitalsField::ShadowPlayFolder] = huge;
+        else
+            choose(huge);
+        openPlay();
+        const std::string before = test::WorldState(*world);
+        Messages().clear();
+        click(label(saved ? "lblLoadSaved" : "lblLoad"));
+        ASSERT_EQ(Messages().shown.size(), 1u);
+        EXPECT_EQ(Messages().last().text, NotCompatible);
+        EXPECT_EQ(test::WorldState(*world), before);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShadowLoadScreensTest, EachWayOutLeadsWhereItSays) {
