@@ -110,7 +110,7 @@ bool frmUpDownOthers::WriteExchangeFile(int index, const std::string& encoded) {
 void frmUpDownOthers::lblLoad_Click(int index) {
     const std::string text =
         index == 0 ? ReadFloppyExchangeFile()
-                   : ReadExchangeFileText(PickFileToOpen(CommonDialog1, ExchangeFilter, ProposedName));
+                   : OpenAndReadFile(CommonDialog1, ExchangeFilter, ProposedName, ExchangeFileByteLimit + 1);
     if (IsBlank(text)) {
         lblTypeNotify->hide();
         return;

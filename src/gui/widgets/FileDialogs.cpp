@@ -126,11 +126,12 @@ bool SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::st
     return false;
 }
 
-std::string OpenAndReadFile(CommonDialog& dialog, const std::string& filter, const std::string& fileName) {
+std::string OpenAndReadFile(CommonDialog& dialog, const std::string& filter, const std::string& fileName,
+                            std::size_t maxBytes) {
     const std::string path = ChooseToOpen(dialog, filter, fileName);
     std::string text;
     if (!path.empty())
-        ReadTextFile(path, text);
+        ReadTextFileUpTo(path, maxBytes, text);
     return text;
 }
 

@@ -5,6 +5,7 @@
 // failure shows its message (critical icon, title "Error!").
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 class QWidget;
@@ -50,9 +51,11 @@ QString QtNameFilter(const std::string& filter);
 bool SaveTextAs(CommonDialog& dialog, const std::string& fileName, const std::string& filter,
                 const std::string& text);
 
-// Asks for a file and returns its whole text; the empty text on a cancel, a failure ("Unable to open
-// file!") or a file that cannot be read (no message).
-std::string OpenAndReadFile(CommonDialog& dialog, const std::string& filter, const std::string& fileName);
+// Asks for a file and returns its text, read no further than maxBytes (every file chosen here comes
+// from elsewhere, and one chosen by mistake may be huge: its reader refuses what is too long); the
+// empty text on a cancel, a failure ("Unable to open file!") or a file that cannot be read (no message).
+std::string OpenAndReadFile(CommonDialog& dialog, const std::string& filter, const std::string& fileName,
+                            std::size_t maxBytes);
 
 // Asks for a file and returns its full path without opening it; the empty text on a cancel or a
 // failure ("Unable to open file!").

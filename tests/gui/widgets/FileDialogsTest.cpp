@@ -23,6 +23,7 @@ namespace {
 using test::ScriptedDialogs;
 
 const std::string TextFilter = "Text Documents (*.txt)|*.txt";
+constexpr std::size_t ReadLimit = 1024;
 
 class FileDialogsTest : public test::WorldTest {
   protected:
@@ -84,7 +85,7 @@ TEST_F(FileDialogsTest, ACancelledDialogShowsNothingWritesNothingAndReturnsTheEm
     cancel();
     EXPECT_FALSE(SaveTextAs(dialog, "ShadowOpponent.txt", TextFilter, "x"));
     cancel();
-    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt"), "");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt", ReadLimit), "");
     cancel();
     EXPECT_EQ(PickFileToOpen(dialog, TextFilter, "ShadowOpponent.txt"), "");
     EXPECT_TRUE(shown().empty());
@@ -96,7 +97,7 @@ TEST_F(FileDialogsTest, AFailedDialogShowsItsMessageAndEndsAsForACancel) {
     fail();
     EXPECT_FALSE(SaveTextAs(dialog, "SharedKelvroStats.txt", TextFilter, "x"));
     fail();
-    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowResults.txt"), "");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowResults.txt", ReadLimit), "");
     fail();
     EXPECT_EQ(PickFileToOpen(dialog, TextFilter, "ShadowResults.txt"), "");
     EXPECT_EQ(shown(), (std::vector<std::string>{"Unable to save file SharedKelvroStats.txt!",
@@ -119,17 +120,19 @@ TEST_F(FileDialogsTest, AWriteThatFailsIsNoSave) {
     EXPECT_TRUE(QFileInfo(QString::fromStdString(path("taken.txt"))).isDir());
 }
 
-TEST_F(FileDialogsTest, OpenAndReadFileReturnsTheWholeTextOfTheChosenFile) {
+TEST_F(FileDialogsTest, OpenAndReadFileReturnsTheTextOfTheChosenFileUpToTheLimit) {
     ASSERT_TRUE(WriteTextFile(path("in.txt"), "abc;def", false));
     choose("in.txt");
-    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt"), "abc;def\r\n");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt", ReadLimit), "abc;def\r\n");
     EXPECT_FALSE(dialogs.asked[0].save);
     EXPECT_EQ(dialog.Filename, path("in.txt"));
+    choose("in.txt");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt", 4), "abc;");
 }
 
 TEST_F(FileDialogsTest, OpenAndReadFileOfAFileThatVanishedReturnsTheEmptyTextSilently) {
     choose("gone.txt");
-    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt"), "");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "ShadowOpponent.txt", ReadLimit), "");
     EXPECT_TRUE(shown().empty());
 }
 
@@ -171,7 +174,7 @@ TEST_F(QtFileDialogsTest, ATypedPathIsChosenAndACancelChoosesNothing) {
     EXPECT_EQ(text, "saved\r\n");
 
     whenShownType("typed.txt");
-    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "SharedKelvroStats.txt"), "saved\r\n");
+    EXPECT_EQ(OpenAndReadFile(dialog, TextFilter, "SharedKelvroStats.txt", ReadLimit), "saved\r\n");
     whenShownType("typed.txt");
     EXPECT_EQ(PickFileToOpen(dialog, "Text Documents (*.txt)", "SharedKelvroStats.txt"), path("typed.txt"));
 

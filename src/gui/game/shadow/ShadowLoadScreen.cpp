@@ -84,12 +84,13 @@ void ShadowLoadScreen::lblLoad_Click() {
     try {
         if (lblLoad->text() == ReadComplete)
             return; // a file has been read on this visit
-        std::string text;
         // Read no further than a received file may be long: a huge file is refused, not loaded whole.
-        const std::string path =
-            UseSavedPath ? SavedPath()
-                         : PickFileToOpen(CommonDialog1, ShadowFileFilter, ProposedFileName(kind_.file));
-        ReadTextFileUpTo(path, ReceivedShadowFileLimit + 1, text);
+        constexpr std::size_t readLimit = ReceivedShadowFileLimit + 1;
+        std::string text;
+        if (UseSavedPath)
+            ReadTextFileUpTo(SavedPath(), readLimit, text);
+        else
+            text = OpenAndReadFile(CommonDialog1, ShadowFileFilter, ProposedFileName(kind_.file), readLimit);
         const ShadowLoad load = kind_.load(world_, text);
         switch (load.Verdict) {
         case ShadowVerdict::Blank:
