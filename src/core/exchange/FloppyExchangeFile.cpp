@@ -15,12 +15,8 @@ bool WriteFloppyExchangeFile(const std::string& encodedText) {
 }
 
 std::string ReadFloppyExchangeFile() {
-    return ReadExchangeFileText(FloppyExchangePath());
-}
-
-std::string ReadExchangeFileText(const std::string& path) {
     std::string text;
-    ReadTextFileUpTo(path, ExchangeFileByteLimit + 1, text);
+    ReadTextFileUpTo(FloppyExchangePath(), ExchangeFileByteLimit + 1, text);
     return text;
 }
 

@@ -13,12 +13,9 @@ std::string FloppyExchangePath();
 // have a disk in the disk drive!!" (title "Error") and false. Any other failure: false, no message.
 bool WriteFloppyExchangeFile(const std::string& encodedText);
 
-// The file's bytes as stored; empty when there is no disk or no readable file (no message).
+// The file's bytes as stored, read no further than one byte past the largest file that a load takes
+// (a huge file is refused without being read whole); empty when there is no disk or no readable file
+// (no message).
 std::string ReadFloppyExchangeFile();
-
-// The bytes of an exchange file as stored, read no further than one byte past the largest file that a
-// load takes: a huge file chosen by mistake is refused without being read whole. Empty when the path
-// names no readable file (no message).
-std::string ReadExchangeFileText(const std::string& path);
 
 } // namespace mk
