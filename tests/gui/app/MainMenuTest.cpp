@@ -10,12 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "common/TestWorld.h"
+#include "common/HostedWorld.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
-#include "core/records/Init.h"
 #include "core/util/Numbers.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
@@ -34,17 +33,8 @@ namespace {
 
 using test::Messages;
 
-class MainMenuTest : public test::WorldTest {
+class MainMenuTest : public test::HostedWorldTest {
   protected:
-    void SetUp() override {
-        WorldTest::SetUp();
-        initEveryRecord();
-        RecordStore& store = world->store;
-        store.Vitals[VitalsField::HostNumber] = "4242";
-        store.Vitals[VitalsField::HostName] = "Den PC";
-        store.Vitals[VitalsField::AdminName] = "Ann";
-    }
-
     void addPlayers(int active, int retired = 0) {
         RecordStore& store = world->store;
         for (int i = 0; i < active + retired; ++i) {

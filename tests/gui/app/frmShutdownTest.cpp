@@ -8,12 +8,11 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "common/TestWorld.h"
+#include "common/HostedWorld.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
-#include "core/records/Init.h"
 #include "core/records/SaveEveryFile.h"
 #include "gui/app/ShownCaptions.h"
 #include "gui/app/Startup.h"
@@ -32,18 +31,11 @@ const std::vector<std::string> SavingSteps = {
 };
 const char* DataFileNames[] = {"pl1.ini", "VX/gf1.ini", "sf1.ini", "mf1.ini", "vitals1.ini"};
 
-class ShutdownTest : public test::WorldTest {
+class ShutdownTest : public test::HostedWorldTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        initEveryRecord();
-        RecordStore& store = world->store;
-        store.Vitals[VitalsField::HostNumber] = "77";
-        store.Vitals[VitalsField::AdminName] = "Ann";
-        store.PlayerList[++store.PlayerCount][PlayerField::Name] = "Ann";
-        store.PlayerList[1][PlayerField::Status] = "ACTIVE";
-        store.StatsRecords[++store.StatsCount][StatsField::Player] = "Ann";
-        FillBlankStatsFields(store, 1);
+        HostedWorldTest::SetUp();
+        addActivePlayer("Ann");
     }
 
     frmShutdown& open(const std::string& mode) {
@@ -293,7 +285,7 @@ TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileI
             EXPECT_EQ(stops, 0);
             frmMain* menu = expectBackAtTheMenu();
             ASSERT_NE(menu, nullptr);
-            EXPECT_EQ(menu->findChild<QLabel*>("lblHostID")->text(), "77");
+            EXPECT_EQ(menu->findChild<QLabel*>("lblHostID")->text(), "4242");
             EXPECT_TRUE(menu->findChild<QLabel*>("lblOption_8")->isEnabled());
 
             // The cause removed, "Save and Continue" writes every file from the same tables.

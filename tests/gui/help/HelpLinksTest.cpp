@@ -8,11 +8,10 @@
 #include <functional>
 
 #include "common/HelpScreen.h"
-#include "common/TestWorld.h"
+#include "common/HostedWorld.h"
 #include "core/help/HelpKeys.h"
 #include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
-#include "core/records/Init.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
@@ -28,25 +27,12 @@
 namespace mk::test {
 namespace {
 
-class HelpLinksTest : public WorldTest {
+class HelpLinksTest : public HostedWorldTest {
   protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        initEveryRecord();
-        RecordStore& store = world->store;
-        store.Vitals[VitalsField::HostNumber] = "4242";
-        store.Vitals[VitalsField::HostName] = "Den PC";
-        store.Vitals[VitalsField::AdminName] = "Ann";
-        for (const char* name : {"Ann", "Bob"}) {
-            PlayerRecord& player = store.PlayerList[++store.PlayerCount];
-            player[PlayerField::Name] = name;
-            player[PlayerField::Status] = "ACTIVE";
-            player[PlayerField::Password] = "pw";
-            StatsRecord& stats = store.StatsRecords[++store.StatsCount];
-            stats[StatsField::Player] = name;
-            for (std::size_t field = 2; field <= StatsRecord::FieldCount; ++field)
-                stats[field] = "0";
-        }
+        HostedWorldTest::SetUp();
+        for (const char* name : {"Ann", "Bob"})
+            addActivePlayer(name, "pw");
     }
 
     // A fresh hub, as a new run of the program has.
