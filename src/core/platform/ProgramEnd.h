@@ -27,7 +27,8 @@ EndHandler SetEndHandler(EndHandler handler);
                               MsgIcon icon = MsgIcon::Critical);
 
 // Runs a handler that has no error exit of its own: a run-time error inside it shows the run time's
-// message and stops the program unsaved, instead of crossing the event loop.
+// message and stops the program unsaved, instead of crossing the event loop. Screens reach it through
+// their base's error stop.
 void Guarded(const std::function<void()>& handler);
 
 } // namespace mk

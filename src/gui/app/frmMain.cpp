@@ -4,7 +4,6 @@
 #include <QStyle>
 
 #include "core/platform/CodePage.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/platform/Random.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
@@ -79,7 +78,7 @@ frmMain::frmMain(World& world, Screens& screens)
     BuildTestFrame();
     tmrInternetDelay = new FormTimer(this, "tmrInternetDelay");
     connect(tmrInternetDelay, &FormTimer::timeout, this,
-            [this] { Guarded([this] { tmrInternetDelay_Timer(); }); });
+            [this] { WithErrorStop([this] { tmrInternetDelay_Timer(); }); });
 }
 
 void frmMain::BuildOptions() {
@@ -89,7 +88,7 @@ void frmMain::BuildOptions() {
             {.align = Qt::AlignCenter, .pointSize = 12, .bold = true}, Options[k].tooltip);
         SetForeColor(lblOption[k], VbBlue);
         connect(lblOption[k], &ClickLabel::clicked, this,
-                [this, k] { Guarded([&] { lblOption_Click(k); }); });
+                [this, k] { WithErrorStop([&] { lblOption_Click(k); }); });
         connect(lblOption[k], &ClickLabel::mouseMoved, this, [this, k] { lblOption_MouseMove(k); });
     }
     SetBackColor(lblOption[MenuOption::PlayGame], VbWhite);
@@ -100,9 +99,9 @@ void frmMain::BuildLinks() {
     lblAbout = LinkWithPicture(this, "About", "About MirraboKelvaro", QStyle::SP_MessageBoxInformation, 4680,
                                pctAbout);
     for (ClickLabel* help : {lblHelp, pctHelp})
-        connect(help, &ClickLabel::clicked, this, [this] { Guarded([this] { lblHelp_Click(); }); });
+        connect(help, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblHelp_Click(); }); });
     for (ClickLabel* about : {lblAbout, pctAbout})
-        connect(about, &ClickLabel::clicked, this, [this] { Guarded([this] { lblAbout_Click(); }); });
+        connect(about, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblAbout_Click(); }); });
     connect(lblHelp, &ClickLabel::mouseMoved, this, [this] { lblLink_MouseMove(lblHelp, lblAbout); });
     connect(lblAbout, &ClickLabel::mouseMoved, this, [this] { lblLink_MouseMove(lblAbout, lblHelp); });
     connect(pctHelp, &ClickLabel::mouseMoved, this, [this] { pctLink_MouseMove(lblHelp); });
@@ -138,8 +137,9 @@ void frmMain::BuildTestFrame() {
     fraTest->hide();
     cmdTimesTwo = NewButton(fraTest, "cmdTimesTwo", "x2", {120, 150, 1080, 375}, "Multiply Records by 2");
     cmdRecord = NewButton(fraTest, "cmdRecord", "Record", {1320, 150, 1080, 375}, "Record Layouts");
-    connect(cmdTimesTwo, &QPushButton::clicked, this, [this] { Guarded([this] { cmdTimesTwo_Click(); }); });
-    connect(cmdRecord, &QPushButton::clicked, this, [this] { Guarded([this] { cmdRecord_Click(); }); });
+    connect(cmdTimesTwo, &QPushButton::clicked, this,
+            [this] { WithErrorStop([this] { cmdTimesTwo_Click(); }); });
+    connect(cmdRecord, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdRecord_Click(); }); });
 }
 
 // ---- Loading and closing -------------------------------------------------------------------------
@@ -161,7 +161,7 @@ void frmMain::Form_Unload(bool&) {
 }
 
 void frmMain::UpdatefrmMainSettings() {
-    try {
+    WithErrorExit([&] {
         const RecordStore& store = world_.store;
         const auto available = AvailableMenuOptions(store);
         const bool hosted = store.PlayerCount > 0;
@@ -181,9 +181,7 @@ void frmMain::UpdatefrmMainSettings() {
             font.setBold(full);
             gauge->setFont(font);
         }
-    } catch (const RunTimeError&) {
-        ShutdownAfterError(screens_, *this);
-    }
+    });
 }
 
 // ---- Options -------------------------------------------------------------------------------------

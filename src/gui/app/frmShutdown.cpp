@@ -32,7 +32,7 @@ frmShutdown::frmShutdown(World& world, Screens& screens)
     lblSaving = NewLabel(this, "lblSaving", "Save Display Screen", {LineLeft, 1680, LineWidth, 285}, Centred);
     // Switched on by the load, and only in the three modes.
     tmrSave = new FormTimer(this, "tmrSave", 1000, false);
-    connect(tmrSave, &FormTimer::timeout, this, [this] { Guarded([this] { tmrSave_Timer(); }); });
+    connect(tmrSave, &FormTimer::timeout, this, [this] { WithErrorStop([this] { tmrSave_Timer(); }); });
     progress_ = [this](const std::string& caption) { ShowStep(caption); };
 }
 

@@ -47,7 +47,7 @@ frmRecordManipulate::frmRecordManipulate(World& world, Screens& screens)
     BuildEditLines();
     BuildWarnings();
     connect(msfData, &FlexGrid::SelectionEvent, this,
-            [this] { Guarded([this] { msfData_SelectionEvent(); }); });
+            [this] { WithErrorStop([this] { msfData_SelectionEvent(); }); });
 }
 
 void frmRecordManipulate::BuildTop() {
@@ -62,8 +62,8 @@ void frmRecordManipulate::BuildTop() {
     cboRecord->setCompleter(nullptr);
     cboRecord->setInsertPolicy(QComboBox::NoInsert);
     connect(cboRecord, &QComboBox::editTextChanged, this,
-            [this] { Guarded([this] { cboRecord_Change(); }); });
-    connect(cboRecord, &QComboBox::activated, this, [this] { Guarded([this] { cboRecord_Click(); }); });
+            [this] { WithErrorStop([this] { cboRecord_Change(); }); });
+    connect(cboRecord, &QComboBox::activated, this, [this] { WithErrorStop([this] { cboRecord_Click(); }); });
 }
 
 void frmRecordManipulate::BuildEditLines() {
@@ -81,10 +81,11 @@ void frmRecordManipulate::BuildEditLines() {
     cmdDelete = NewButton(this, "cmdDelete", "Delete Record", {6720, 5700, 1860, 375});
     cmdSave = NewButton(this, "cmdSave", "   SAVE   RECORD", {10620, 5220, 2160, 855});
     connect(cmdSaveRecord, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdSaveRecord_Click(); }); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { Guarded([this] { cmdDelete_Click(); }); });
-    connect(cmdDeleteAll, &QPushButton::clicked, this, [this] { Guarded([this] { cmdDeleteAll_Click(); }); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { Guarded([this] { cmdSave_Click(); }); });
+            [this] { WithErrorStop([this] { cmdSaveRecord_Click(); }); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdDelete_Click(); }); });
+    connect(cmdDeleteAll, &QPushButton::clicked, this,
+            [this] { WithErrorStop([this] { cmdDeleteAll_Click(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdSave_Click(); }); });
 }
 
 void frmRecordManipulate::BuildWarnings() {

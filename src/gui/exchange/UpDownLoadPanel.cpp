@@ -5,13 +5,13 @@
 #include "core/exchange/FloppyExchangeFile.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/util/Text.h"
 #include "gui/exchange/UpDownFiles.h"
 #include "gui/exchange/UpDownLook.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/Form.h"
 
 namespace mk {
 namespace {
@@ -40,8 +40,10 @@ UpDownLoadPanel::UpDownLoadPanel(QWidget* screen, World& world, CommonDialog& di
 
 void UpDownLoadPanel::ConnectHandlers() {
     for (int i = 0; i <= 1; ++i)
-        connect(lblLoad[i], &ClickLabel::clicked, this, [this, i] { Guarded([&] { lblLoad_Click(i); }); });
-    connect(lblCommit, &ClickLabel::clicked, this, [this] { Guarded([this] { lblCommit_Click(); }); });
+        connect(lblLoad[i], &ClickLabel::clicked, this,
+                [this, i] { Form::WithErrorStop([&] { lblLoad_Click(i); }); });
+    connect(lblCommit, &ClickLabel::clicked, this,
+            [this] { Form::WithErrorStop([this] { lblCommit_Click(); }); });
 }
 
 void UpDownLoadPanel::ShowNothingLoaded() {

@@ -9,13 +9,13 @@
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/exchange/UpDownFiles.h"
 #include "gui/exchange/UpDownLook.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/Form.h"
 
 namespace mk {
 namespace {
@@ -66,10 +66,11 @@ UpDownSavePanel::UpDownSavePanel(QWidget* screen, World& world, CommonDialog& di
 
 void UpDownSavePanel::ConnectHandlers() {
     for (int i = 0; i <= 1; ++i)
-        connect(lblSave[i], &ClickLabel::clicked, this, [this, i] { Guarded([&] { lblSave_Click(i); }); });
+        connect(lblSave[i], &ClickLabel::clicked, this,
+                [this, i] { Form::WithErrorStop([&] { lblSave_Click(i); }); });
     for (int i = 1; i <= 2; ++i) {
         connect(optSaveOption[i], &OptionButton::Click, this,
-                [this, i] { Guarded([&] { optSaveOption_Click(i); }); });
+                [this, i] { Form::WithErrorStop([&] { optSaveOption_Click(i); }); });
         connect(lblSaveOption[i], &ClickLabel::clicked, this, [this, i] { lblSaveOption_Click(i); });
     }
 }

@@ -6,7 +6,6 @@
 #include "core/platform/CodePage.h"
 #include "core/platform/Mailer.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/RememberedAddresses.h"
 #include "core/records/World.h"
 #include "core/util/Text.h"
@@ -56,7 +55,8 @@ void UpDownSendPanel::ConnectHandlers() {
     connect(lblSendStats, &ClickLabel::clicked, this, [this] { lblSendStats_Click(); });
     connect(cboEmail, &QComboBox::editTextChanged, this, [this] { cboEmail_Change(); });
     connect(cboEmail, &QComboBox::activated, this, [this] { cboEmail_Click(); });
-    connect(lblSend, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSend_Click(); }); });
+    connect(lblSend, &ClickLabel::clicked, this,
+            [this] { Form::WithErrorStop([this] { lblSend_Click(); }); });
 }
 
 void UpDownSendPanel::ShowRememberedAddresses() {

@@ -1,6 +1,5 @@
 #include "gui/exchange/frmUpDownOthers.h"
 
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/exchange/UpDownLook.h"
@@ -42,7 +41,7 @@ void frmUpDownOthers::ConnectHandlers() {
     const QComboBox* lists[] = {load_->PlayerBox(), save_->PlayerBox()};
     for (int i = 0; i <= 1; ++i)
         connect(lists[i], &QComboBox::currentIndexChanged, this,
-                [this, i] { Guarded([&] { cboPlayer_Click(i); }); });
+                [this, i] { WithErrorStop([&] { cboPlayer_Click(i); }); });
 }
 
 // ---- Opening and closing -------------------------------------------------------------------------

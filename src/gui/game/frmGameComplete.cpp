@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "core/platform/CodePage.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/widgets/Controls.h"
@@ -36,7 +35,7 @@ frmGameComplete::frmGameComplete(World&, Screens& screens)
     cboGC = NewDropDownList(this, "cboGC", {240, 2040, 4920, 315});
     cmdOK = NewButton(this, "cmdOK", "OK", {2100, 2520, 1200, 375});
     cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOK_Click(); }); });
 }
 
 void frmGameComplete::SetGameType(const std::string& gameType) {

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/platform/CodePage.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "core/util/Numbers.h"
 #include "gui/widgets/Controls.h"
@@ -43,7 +42,7 @@ frmGameSettings::frmGameSettings(World& world, Screens&)
         HScroll[i]->setPageStep(100);
         PlaceTwips(HScroll[i], 2640, top, 2040, 255);
         connect(HScroll[i], &QScrollBar::valueChanged, this,
-                [this, i] { Guarded([&] { HScroll_Change(i); }); });
+                [this, i] { WithErrorStop([&] { HScroll_Change(i); }); });
 
         Text[i] = NewTextBox(this, "Text_" + index, {4800, top - 15, 900, 285}, 0, "milliseconds");
         Text[i]->installEventFilter(this);
@@ -51,11 +50,11 @@ frmGameSettings::frmGameSettings(World& world, Screens&)
         Check[i] = new QCheckBox("default", this);
         Check[i]->setObjectName("Check_" + index);
         PlaceTwips(Check[i], 5820, top, 1080, 255);
-        connect(Check[i], &QCheckBox::toggled, this, [this, i] { Guarded([&] { Check_Click(i); }); });
+        connect(Check[i], &QCheckBox::toggled, this, [this, i] { WithErrorStop([&] { Check_Click(i); }); });
     }
 
     lblSave = NewLinkLabel(this, "lblSave", "Save Settings", {2820, 3060, 1320, 285});
-    connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
+    connect(lblSave, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblSave_Click(); }); });
 }
 
 void frmGameSettings::Form_Load() {
@@ -77,7 +76,7 @@ bool frmGameSettings::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && !LeavesForAWhile(static_cast<QFocusEvent*>(event)->reason())) {
         for (std::size_t i = 0; i < GameDelayCount; ++i)
             if (watched == Text[i])
-                Guarded([&] { Text_LostFocus(i); });
+                WithErrorStop([&] { Text_LostFocus(i); });
     }
     return Form::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/util/Text.h"
@@ -131,18 +130,21 @@ void frmGameType::BuildButtons() {
 
 void frmGameType::ConnectHandlers() {
     for (int i = 1; i <= 4; ++i) {
-        connect(optGame[i], &OptionButton::Click, this, [this, i] { Guarded([&] { optGame_Click(i); }); });
-        connect(lblGame[i], &ClickLabel::clicked, this, [this, i] { Guarded([&] { lblGame_Click(i); }); });
-        connect(optPra[i], &OptionButton::Click, this, [this] { Guarded([&] { optPra_Click(); }); });
-        connect(optSel[i], &OptionButton::Click, this, [this, i] { Guarded([&] { optSel_Click(i); }); });
+        connect(optGame[i], &OptionButton::Click, this,
+                [this, i] { WithErrorStop([&] { optGame_Click(i); }); });
+        connect(lblGame[i], &ClickLabel::clicked, this,
+                [this, i] { WithErrorStop([&] { lblGame_Click(i); }); });
+        connect(optPra[i], &OptionButton::Click, this, [this] { WithErrorStop([&] { optPra_Click(); }); });
+        connect(optSel[i], &OptionButton::Click, this,
+                [this, i] { WithErrorStop([&] { optSel_Click(i); }); });
         connect(cboPlayer[i], &QComboBox::currentIndexChanged, this,
-                [this, i] { Guarded([&] { cboPlayer_Click(i); }); });
+                [this, i] { WithErrorStop([&] { cboPlayer_Click(i); }); });
         connect(txtPassword[i], &QLineEdit::textChanged, this, [this, i] { txtPassword_Change(i); });
     }
     for (int n = 2; n <= 4; ++n)
-        connect(optCom[n], &OptionButton::Click, this, [this] { Guarded([&] { optCom_Click(); }); });
+        connect(optCom[n], &OptionButton::Click, this, [this] { WithErrorStop([&] { optCom_Click(); }); });
     for (OptionButton* shadow : {optCreate, optPlay, optComplete})
-        connect(shadow, &OptionButton::Click, this, [this] { Guarded([&] { optShadow_Click(); }); });
+        connect(shadow, &OptionButton::Click, this, [this] { WithErrorStop([&] { optShadow_Click(); }); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { Unload(); });
     ConnectHelp(lblHelp, screens_, HelpCaller::GameType, false);
@@ -236,7 +238,7 @@ void frmGameType::lblGame_Click(int index) {
 }
 
 void frmGameType::UpdateGameTypeControls() {
-    try {
+    WithErrorExit([&] {
         const int n = ChooseGame(world_, SelectedButtons());
         if (n == 0)
             return;
@@ -251,9 +253,7 @@ void frmGameType::UpdateGameTypeControls() {
                 txtPassword[k]->clear();
         for (int k = 2; k <= n; ++k)
             cboPlayer_Click(k);
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
-    }
+    });
 }
 
 SetupButtons frmGameType::SelectedButtons() const {
@@ -297,22 +297,20 @@ bool frmGameType::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmGameType::txtPassword_Change(int index) {
-    try {
+    WithErrorExit([&] {
         if (!PasswordTyped)
             return;
         // Cleared before copying, so the copies made here pass nothing on themselves.
         PasswordTyped = false;
         for (int i : PasswordTakers(Seats(), index))
             txtPassword[i]->setText(txtPassword[index]->text());
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
-    }
+    });
 }
 
 // ---- Let's Play! ---------------------------------------------------------------------------------
 
 void frmGameType::cmdOK_Click() {
-    try {
+    WithErrorExit([&] {
         const SetupStart start = LetsPlay(world_, Seats());
         if (start.refusal) {
             Refuse(*start.refusal);
@@ -334,9 +332,7 @@ void frmGameType::cmdOK_Click() {
             OpenNext<frmShadowComplete>(ScreenKey::ShadowComplete);
             break;
         }
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
-    }
+    });
 }
 
 template <class Next> void frmGameType::OpenNext(const std::string& key) {
@@ -354,10 +350,6 @@ void frmGameType::Refuse(const SetupRefusal& refusal) {
     } else if (refusal.control == SetupControl::PlayerList) {
         cboPlayer[refusal.seat]->setFocus();
     }
-}
-
-void frmGameType::ShutdownAfterError() {
-    mk::ShutdownAfterError(screens_, *this);
 }
 
 // ---- Seats ---------------------------------------------------------------------------------------

@@ -52,7 +52,6 @@ class frmGameType : public Form {
     void cboPlayer_Click(int index);
     void txtPassword_Change(int index);
     void UpdateGameTypeControls();
-    void ShutdownAfterError();
 
     // Names the next screen, shows it and leaves.
     template <class Next> void OpenNext(const std::string& key);

@@ -1,6 +1,5 @@
 #include "gui/help/OpenHelp.h"
 
-#include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "gui/help/frmCommonText.h"
 #include "gui/widgets/Screens.h"
@@ -18,8 +17,9 @@ void OpenHelp(Screens& screens, HelpCaller caller, bool modal) {
 }
 
 void ConnectHelp(ClickLabel* label, Screens& screens, HelpCaller caller, bool modal) {
-    QObject::connect(label, &ClickLabel::clicked, label,
-                     [&screens, caller, modal] { Guarded([&] { OpenHelp(screens, caller, modal); }); });
+    QObject::connect(label, &ClickLabel::clicked, label, [&screens, caller, modal] {
+        Form::WithErrorStop([&] { OpenHelp(screens, caller, modal); });
+    });
 }
 
 } // namespace mk

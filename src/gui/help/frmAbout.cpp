@@ -1,6 +1,5 @@
 #include "gui/help/frmAbout.h"
 
-#include "core/platform/ProgramEnd.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/OpenUrl.h"
@@ -42,7 +41,8 @@ frmAbout::frmAbout(World&, Screens&) : Form("frmAbout", "About MirraboKelvaro 20
              {240, 3360, 4095, 615}, {.align = Qt::AlignLeft | Qt::AlignTop, .wordWrap = true});
     NewLabel(this, "Label9", "For updates and new version please visit ", {240, 4080, 4095, 255});
     lblWebsite = NewLinkLabel(this, "lblWebsite", "MirraboKelvaro website.", {240, 4320, 2535, 255});
-    connect(lblWebsite, &ClickLabel::clicked, this, [this] { Guarded([this] { lblWebsite_Click(); }); });
+    connect(lblWebsite, &ClickLabel::clicked, this,
+            [this] { WithErrorStop([this] { lblWebsite_Click(); }); });
 }
 
 void frmAbout::lblWebsite_Click() {

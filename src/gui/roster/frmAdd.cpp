@@ -5,7 +5,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
@@ -50,7 +49,7 @@ frmAdd::frmAdd(World& world, Screens& screens)
 
     txtPlayer->installEventFilter(this);
     txtComputer->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOK_Click(); }); });
     connect(cmdClear, &QPushButton::clicked, this, [this] { cmdClear_Click(); });
     txtPlayer->setFocus();
 }

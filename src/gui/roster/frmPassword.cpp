@@ -2,7 +2,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "gui/help/OpenHelp.h"
@@ -31,7 +30,7 @@ frmPassword::frmPassword(World& world, Screens& screens)
     cmdSave->setAutoDefault(false);
     ConnectHelp(NewHelpLink(this, Rows), screens_, HelpCaller::Password, true);
 
-    connect(cmdSave, &QPushButton::clicked, this, [this] { Guarded([this] { cmdSave_Click(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdSave_Click(); }); });
 }
 
 void frmPassword::Form_Load() {

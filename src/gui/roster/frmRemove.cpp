@@ -44,7 +44,7 @@ void frmRemove::Form_Unload(bool&) {
 }
 
 void frmRemove::cmdDelete_Click() {
-    try {
+    WithErrorExit([&] {
         if (!PlayerChosen(cboPlayer)) {
             cboPlayer->setFocus();
             return;
@@ -65,9 +65,7 @@ void frmRemove::cmdDelete_Click() {
                MsgIcon::Information);
         world_.CurrentForm = ScreenKey::Main;
         Unload();
-    } catch (const RunTimeError&) {
-        ShutdownAfterError(screens_, *this);
-    }
+    });
 }
 
 std::string frmRemove::RetireQuestion(const std::string& name, const std::string& password) const {

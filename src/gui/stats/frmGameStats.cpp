@@ -4,7 +4,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "gui/help/OpenHelp.h"
 #include "gui/widgets/Controls.h"
@@ -154,7 +153,7 @@ void frmGameStats::BuildProminence() {
     lblStatProminence = NewLinkLabel(this, "lblStatProminence", "Stat Prominence",
                                      {SideLeft, ProminenceTop - 360, 1800, RowHeight});
     connect(lblStatProminence, &ClickLabel::clicked, this,
-            [this] { Guarded([this] { lblStatProminence_Click(); }); });
+            [this] { WithErrorStop([this] { lblStatProminence_Click(); }); });
     for (int r = 1; r <= ProminenceRowCount; ++r) {
         const int top = ProminenceTop + (r - 1) * ProminencePitch;
         const QString index = "_" + QString::number(r);

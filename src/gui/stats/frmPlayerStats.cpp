@@ -7,7 +7,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/help/OpenHelp.h"
@@ -129,9 +128,10 @@ frmPlayerStats::frmPlayerStats(World& world, Screens& screens)
     ConnectHelp(lblHelp, screens_, HelpCaller::PlayerStats, true);
 
     // A choice in the list, the same player chosen again included, refreshes the screen.
-    connect(cboPlayer, &QComboBox::activated, this, [this] { Guarded([this] { cboPlayer_Click(); }); });
-    connect(lblEvaluate, &ClickLabel::clicked, this, [this] { Guarded([this] { lblEvaluate_Click(); }); });
-    connect(lblSkill, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSkill_Click(); }); });
+    connect(cboPlayer, &QComboBox::activated, this, [this] { WithErrorStop([this] { cboPlayer_Click(); }); });
+    connect(lblEvaluate, &ClickLabel::clicked, this,
+            [this] { WithErrorStop([this] { lblEvaluate_Click(); }); });
+    connect(lblSkill, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblSkill_Click(); }); });
 }
 
 QLabel* frmPlayerStats::NewFixedCaption(QWidget* parent, const QString& caption, int left, int top,

@@ -1,7 +1,6 @@
 #include "gui/stats/frmSkill.h"
 
 #include "core/platform/CodePage.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "core/util/Numbers.h"
 #include "gui/help/OpenHelp.h"
@@ -49,8 +48,9 @@ frmSkill::frmSkill(World& world, Screens& screens)
     ConnectHelp(lblHelp, screens_, HelpCaller::Skill, true);
 
     tmrDisplay = new FormTimer(this, "tmrDisplay", DisplayInterval);
-    connect(tmrDisplay, &FormTimer::timeout, this, [this] { Guarded([this] { tmrDisplay_Timer(); }); });
-    connect(lblEvaluate, &ClickLabel::clicked, this, [this] { Guarded([this] { lblEvaluate_Click(); }); });
+    connect(tmrDisplay, &FormTimer::timeout, this, [this] { WithErrorStop([this] { tmrDisplay_Timer(); }); });
+    connect(lblEvaluate, &ClickLabel::clicked, this,
+            [this] { WithErrorStop([this] { lblEvaluate_Click(); }); });
 }
 
 frmPlayerStats* frmSkill::PlayerStats() const {

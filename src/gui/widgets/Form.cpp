@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "gui/widgets/Look.h"
+#include "gui/widgets/Screens.h"
 
 namespace mk {
 
@@ -21,6 +22,11 @@ void Form::SetMousePointer(int pointer) {
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
+}
+
+void Form::ShutdownAfterError() {
+    if (PrepareErrorExit())
+        mk::ShutdownAfterError(*hub_, *this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,7 @@ class Screens {
         auto* form = new F(world_, *this);
         const std::type_index key(typeid(F));
         forms_[key] = form;
+        form->hub_ = this;
         QObject::connect(form, &Form::unloaded, form, [this, key, form] { forget(key, form); });
         form->Form_Load();
         return *form;

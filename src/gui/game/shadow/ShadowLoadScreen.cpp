@@ -5,7 +5,6 @@
 #include "core/exchange/ShadowChecks.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/util/Files.h"
@@ -54,12 +53,14 @@ ShadowLoadScreen::ShadowLoadScreen(World& world, Screens& screens, const ShadowS
     cmdAbort = NewButton(this, "cmdAbort", "Abort", {3960, 3300, 1680, 495}, "Go Back To Menu");
     cmdAbort->setEnabled(false);
 
-    connect(lblLoad, &ClickLabel::clicked, this, [this] { Guarded([this] { lblLoad_Click(); }); });
-    connect(lblLoadSaved, &ClickLabel::clicked, this, [this] { Guarded([this] { lblLoadSaved_Click(); }); });
-    connect(lblSavePath, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSavePath_Click(); }); });
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
-    connect(cmdBack, &QPushButton::clicked, this, [this] { Guarded([this] { cmdBack_Click(); }); });
-    connect(cmdAbort, &QPushButton::clicked, this, [this] { Guarded([this] { cmdAbort_Click(); }); });
+    connect(lblLoad, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblLoad_Click(); }); });
+    connect(lblLoadSaved, &ClickLabel::clicked, this,
+            [this] { WithErrorStop([this] { lblLoadSaved_Click(); }); });
+    connect(lblSavePath, &ClickLabel::clicked, this,
+            [this] { WithErrorStop([this] { lblSavePath_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOK_Click(); }); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdBack_Click(); }); });
+    connect(cmdAbort, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdAbort_Click(); }); });
 }
 
 void ShadowLoadScreen::Form_Load() {
@@ -81,7 +82,7 @@ void ShadowLoadScreen::OfferSavedPath() {
 }
 
 void ShadowLoadScreen::lblLoad_Click() {
-    try {
+    WithErrorExit([&] {
         if (lblLoad->text() == ReadComplete)
             return; // a file has been read on this visit
         // Read no further than a received file may be long: a huge file is refused, not loaded whole.
@@ -114,9 +115,7 @@ void ShadowLoadScreen::lblLoad_Click() {
             cmdAbort->setEnabled(true);
             return;
         }
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
-    }
+    });
 }
 
 void ShadowLoadScreen::MarkReadComplete() {
@@ -165,10 +164,6 @@ void ShadowLoadScreen::Form_Unload(bool&) {
         return;
     world_.CurrentForm = ScreenKey::GameType;
     screens_.show<frmGameType>();
-}
-
-void ShadowLoadScreen::ShutdownAfterError() {
-    mk::ShutdownAfterError(screens_, *this);
 }
 
 } // namespace mk

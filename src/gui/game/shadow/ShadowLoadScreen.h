@@ -44,7 +44,6 @@ class ShadowLoadScreen : public Form {
     void cmdOK_Click();
     void cmdBack_Click();
     void cmdAbort_Click();
-    void ShutdownAfterError();
 
     // The kind's saved path (file-system text).
     std::string SavedPath() const;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include "core/platform/ProgramEnd.h"
 #include "core/records/World.h"
 #include "core/util/Files.h"
 #include "gui/widgets/Controls.h"
@@ -21,8 +20,8 @@ frmSavedFileLoc::frmSavedFileLoc(World& world, Screens&)
     cmdSave = NewButton(this, "cmdSave", "Save", {1560, 1140, 1200, 435});
     ServeKind(ShadowFileKind::Results);
 
-    connect(cmdOpen, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOpen_Click(); }); });
-    connect(cmdSave, &QPushButton::clicked, this, [this] { Guarded([this] { cmdSave_Click(); }); });
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOpen_Click(); }); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdSave_Click(); }); });
 }
 
 void frmSavedFileLoc::Ask(Screens& screens, ShadowFileKind kind) {

@@ -4,7 +4,6 @@
 
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/RememberedAddresses.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
@@ -49,7 +48,7 @@ frmShadowCreate::frmShadowCreate(World& world, Screens& screens)
     cmdOK = NewButton(this, "cmdOK", "Let's Play!", {1140, 3540, 1680, 495}, "Let's Play");
     cmdBack = NewButton(this, "cmdBack", "Go Back", {3060, 3540, 1680, 495}, "Go Back To Menu");
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { Guarded([this] { cmdOK_Click(); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOK_Click(); }); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
@@ -82,12 +81,8 @@ void frmShadowCreate::cmdOK_Click() {
     world_.OwnEmail = address[2];
     memory[MemoryField::LastOpponentEmail] = address[1];
     memory[MemoryField::LastOwnEmail] = address[2];
-    try {
-        RememberShadowEmailAddress();
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
+    if (!WithErrorExit([this] { RememberShadowEmailAddress(); }))
         return;
-    }
     world_.store.Shadow.CreatorGameType = world_.GameType;
     world_.store.Shadow.CreatorEmail = world_.OwnEmail;
     world_.CurrentForm = ScreenKey::Gameboard;
@@ -108,10 +103,6 @@ void frmShadowCreate::Form_Unload(bool&) {
     world_.CurrentForm = ScreenKey::GameType;
     screens_.show<frmGameType>();
     world_.CurrentForm = ScreenKey::Main;
-}
-
-void frmShadowCreate::ShutdownAfterError() {
-    mk::ShutdownAfterError(screens_, *this);
 }
 
 } // namespace mk

@@ -25,7 +25,6 @@ class frmShadowCreate : public Form {
   private:
     void cmdOK_Click();
     void RememberShadowEmailAddress();
-    void ShutdownAfterError();
 
     World& world_;
     Screens& screens_;
