@@ -12,14 +12,14 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/exchange/ShadowChecks.h"
-#include "core/exchange/ShadowReceive.h"
 #include "core/game/GameEnd.h"
 #include "core/game/GameState.h"
 #include "core/game/ShadowReplay.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowChecks.h"
+#include "core/shadow/ShadowReceive.h"
 #include "core/util/Numbers.h"
 
 namespace mk {

@@ -1,4 +1,4 @@
-#include "core/exchange/ShadowFields.h"
+#include "core/shadow/ShadowFields.h"
 
 #include <QDate>
 #include <algorithm>

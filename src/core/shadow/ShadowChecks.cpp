@@ -1,15 +1,15 @@
-#include "core/exchange/ShadowChecks.h"
+#include "core/shadow/ShadowChecks.h"
 
 #include <algorithm>
 #include <bitset>
 #include <vector>
 
-#include "core/exchange/ShadowFields.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataText.h"
-#include "core/records/ShadowFile.h"
 #include "core/records/Shift.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowFields.h"
+#include "core/shadow/ShadowFile.h"
 #include "core/util/Numbers.h"
 
 namespace mk {
