@@ -314,8 +314,9 @@ TEST_F(UpDownFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
         expectNothingLoaded(CommitRefusedColor);
         expectIdle();
     }
-    // An empty or blank file afterwards hides the kind and changes nothing else.
-    for (const char* blank : {"", "   "}) {
+    // An empty file, or one of nothing but blanks and line breaks, afterwards hides the kind and changes
+    // nothing else.
+    for (const char* blank : {"", "   ", "\r\n", " \r\n\r\n \n"}) {
         QFile file(QString::fromStdString(floppyFile()));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(blank);
