@@ -13,8 +13,9 @@
 namespace mk {
 namespace {
 
+// A name that creating a player can give, as every received name must be.
 std::string Name(int number) {
-    return "Player " + std::to_string(number);
+    return "Plr_" + std::to_string(number);
 }
 
 // 999 active players and 9999 completed games, their fields as play leaves them.

@@ -9,9 +9,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/exchange/ShadowReceive.h"
-#include "core/exchange/ShadowTestFiles.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowReceive.h"
+#include "core/shadow/ShadowTestFiles.h"
 #include "core/util/Files.h"
 #include "core/util/Numbers.h"
 

@@ -1,14 +1,17 @@
-# The layering of the sources, checked whenever the build is configured: a file that includes a layer
-# above its own, in quotes or in angle brackets, stops the configuration with the file and the include
-# named.
-#   core never includes gui, a widget or a Qt GUI header; inside core:
-#     exchange -> game and stats -> records -> util and platform, and help, editor -> records;
-#   gui includes any of core; inside gui:
-#     app -> game -> stats -> help -> widgets (the board shows the statistics), app -> roster -> help,
-#     app -> exchange -> help, app -> editor -> help: every screen can open the help screen.
+#The layering of the sources, checked whenever the build is configured : a file that includes a layer
+#above its own, in quotes or in angle brackets, stops the configuration with the file and the include
+#named.
+#core never includes gui, a widget or a Qt GUI header; inside core:
+#exchange->game and stats->records->util and platform, and help, editor->records;
+#shadow(the shadow duel 's files, checks and mails) -> exchange (the received records' shapes)and
+#game(the scoring); nothing below it includes shadow;
+#gui includes any of core; inside gui:
+#app->game->stats->help->widgets(the board shows the statistics), app->roster->help,
+#app->exchange->help, app->editor->help : every screen can open the help screen.
 function(mk_check_layering source_root)
   file(GLOB_RECURSE sources RELATIVE ${source_root} CONFIGURE_DEPENDS
     ${source_root}/core/*.h ${source_root}/core/*.cpp ${source_root}/gui/*.h ${source_root}/gui/*.cpp)
+  set(allowed_core_shadow shadow exchange game records util platform)
   set(allowed_core_exchange exchange game stats records util platform)
   set(allowed_core_game game stats records util platform)
   set(allowed_core_stats stats records util platform)

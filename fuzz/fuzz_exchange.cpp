@@ -17,8 +17,10 @@
 #include "FuzzSupport.h"
 #include "core/exchange/ExchangeCommit.h"
 #include "core/exchange/ExchangeFile.h"
+#include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Init.h"
+#include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
 
@@ -63,12 +65,21 @@ void CheckLoadCaptions(const RecordedProgress& shown, const ExchangeLoad& load) 
             "the wait labels shown other than once for a text to read");
 }
 
+// Every field of records taken holds only what a field can hold.
+template <class R> void CheckFieldText(const std::vector<R>& records) {
+    for (const R& record : records)
+        Require(std::all_of(record.fields.begin(), record.fields.end(),
+                            [](const std::string& field) { return IsFieldText(field); }),
+                "a record with a character that no field can hold was taken");
+}
+
 // The player list of records taken: names in order of their first record, then EverybodyChoice
 // when two or more.
 template <class R> void CheckPlayers(const std::vector<R>& records, const std::vector<std::string>& players) {
     std::vector<std::string> expected;
     for (const R& record : records) {
-        Require(!IsBlank(record[1]), "a record with a blank player was taken");
+        Require(IsCreatableName(record[1]),
+                "a record of a player that could not have been created was taken");
         if (std::find(expected.begin(), expected.end(), record[1]) == expected.end())
             expected.push_back(record[1]);
     }
@@ -87,7 +98,8 @@ ExchangeLoad LoadStep(const std::string& bytes) {
         Require(false, std::string("the load failed with a run-time error: ") + error.what());
     }
     CheckLoadCaptions(shown, load);
-    Require((load.Verdict == LoadVerdict::Blank) == IsBlank(bytes), "a blank text is not exactly Blank");
+    Require((load.Verdict == LoadVerdict::Blank) == IsBlankExchangeText(bytes),
+            "a blank text is not exactly Blank");
     const LoadedRecords& records = load.Records;
     if (load.Verdict != LoadVerdict::Loaded) {
         Require(records.Kind.empty() && records.Games.empty() && records.GameRoster.empty() &&
@@ -98,6 +110,9 @@ ExchangeLoad LoadStep(const std::string& bytes) {
     Require(!Undecodable(bytes), "a file with a byte the shift cannot make was taken");
     Require(bytes.size() <= ExchangeFileByteLimit, "a file over the size limit was taken");
     Require(records.GameRoster.size() == records.Games.size(), "games and roster fields differ in number");
+    CheckFieldText(records.Games);
+    CheckFieldText(records.GameRoster);
+    CheckFieldText(records.Stats);
     if (records.Kind == ExchangeKind::Game) {
         Require(!records.Games.empty() && records.Games.size() <= GameCapacity && records.Stats.empty(),
                 "a GAME file took no games, too many, or statistics");
@@ -200,7 +215,7 @@ void MakeSmallWorld(World& world) {
         const char* name;
         const char* homeHost;
         const std::string& status;
-    } players[] = {{"Ann Lee", "4711234", PlayerStatus::Active},
+    } players[] = {{"Ann_Lee", "4711234", PlayerStatus::Active},
                    {"Cid", "4711234", PlayerStatus::Transient},
                    {"Bob", "999", PlayerStatus::Active},
                    {"GAME", "4711234", PlayerStatus::Retired},
@@ -213,7 +228,7 @@ void MakeSmallWorld(World& world) {
         entry[PlayerField::QualityPts] = "0";
     }
     for (const auto& [name, host, completed] :
-         {std::tuple{"Ann Lee", "4711234", "12"}, {"Bob", "999", "3"}}) {
+         {std::tuple{"Ann_Lee", "4711234", "12"}, {"Bob", "999", "3"}}) {
         StatsRecord& stats = store.StatsRecords[++store.StatsCount];
         stats[StatsField::Player] = name;
         stats[StatsField::HostNumber] = host;
@@ -225,7 +240,7 @@ void MakeSmallWorld(World& world) {
         GameRecord& game = store.GameRecords[++store.GameCount];
         for (std::size_t field = GameField::Win; field <= GameRecord::FieldCount; ++field)
             game[field] = "0";
-        game[GameField::Player] = "Ann Lee";
+        game[GameField::Player] = "Ann_Lee";
         game[GameField::Type] = GameKind::Competition;
         game[GameField::HostNumber] = "4711234";
         game[GameField::Date] = "3/4/2026";

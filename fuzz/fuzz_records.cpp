@@ -21,8 +21,8 @@
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/Init.h"
-#include "core/records/ShadowFile.h"
 #include "core/records/Shift.h"
+#include "core/shadow/ShadowFile.h"
 #include "core/util/Text.h"
 
 namespace mk {

@@ -12,14 +12,16 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "core/exchange/ShadowChecks.h"
-#include "core/exchange/ShadowReceive.h"
+#include "core/exchange/ReceivedText.h"
 #include "core/game/GameEnd.h"
 #include "core/game/GameState.h"
 #include "core/game/ShadowReplay.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
+#include "core/records/Roster.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowChecks.h"
+#include "core/shadow/ShadowReceive.h"
 #include "core/util/Numbers.h"
 
 namespace mk {
@@ -190,6 +192,11 @@ class Harness {
     // taken, and the creator scores on the board as his record scores.
     void expectReplayable() {
         Require(world_->NumberOfPlayers == "2", "a taken shadow file seats no creator");
+        const ShadowRecord& shadow = world_->store.Shadow;
+        Require(IsCreatableName(shadow.CreatorName),
+                "a taken shadow file's creator could not have been created");
+        Require(IsFieldText(shadow.ShadowText),
+                "a taken shadow file holds a character that no field can hold");
         const GameRecord scored = ScoreShadowGame(world_->store.Shadow);
         Require(scored[GameField::RoundPts(12)] == scored[GameField::TotalPts],
                 "a taken shadow file stops early");
@@ -253,6 +260,11 @@ class Harness {
     void expectShowable() {
         for (std::size_t row = 1; row <= 2; ++row) {
             const CurrentGameRow& game = world_->CurrentGame[row];
+            Require(IsCreatableName(game[GameField::Player]),
+                    "a taken results file holds a player that could not have been created");
+            Require(std::all_of(game.fields.begin(), game.fields.end(),
+                                [](const std::string& field) { return IsFieldText(field); }),
+                    "a taken results file holds a character that no field can hold");
             Require(game[GameField::Completed] == "yes", "a taken results file holds an unfinished game");
             for (std::size_t field = GameField::SixPts; field <= GameField::RankAtTime; ++field)
                 Require(TryVal(game[field]).has_value(),

@@ -49,12 +49,17 @@ struct ExchangeLoad {
     std::string Notice;               // "Game Record Add" or "Statistics Record Add"
 };
 
-// Reads the text of an exchange file as read from disk (still encoded). A blank text is Blank and
-// shows nothing. Any other text shows the wait labels, "Decoding - n%" every 500 characters, then
-// "Loading Records". It is taken whole or refused whole (NotCompatible, with no record, player or
-// notice): a byte the shift cannot have made (253 to 255), more than ExchangeFileByteLimit bytes, a
-// first word other than a kind, a last record cut short, no complete record, more records than the
-// record tables hold, a blank Player, or a number field that is not a number from 0 to below 10^9
+// A file of nothing but blanks and line breaks holds no exchange text: its load ends at once, with no
+// message, as for an empty file.
+bool IsBlankExchangeText(const std::string& fileText);
+
+// Reads the text of an exchange file as read from disk (still encoded). A blank text
+// (IsBlankExchangeText) is Blank and shows nothing. Any other text shows the wait labels, "Decoding - n%"
+// every 500 characters, then "Loading Records". It is taken whole or refused whole (NotCompatible, with no
+// record, player or notice): a byte the shift cannot have made (253 to 255), more than ExchangeFileByteLimit
+// bytes, a character that no field can hold (IsFieldText), a first word other than a kind, a last record cut
+// short, no complete record, more records than the record tables hold, a Player that creating a player
+// could not give (IsCreatableName), or a number field that is not a number from 0 to below 10^9
 // (TotalPts of every game; Win to RankAtTime and the round scores of a completed one; every
 // statistics field but Player, HostNumber and the three high-score dates). A final ";" is passed over,
 // unless the last game lacks just its last round score: then that score is empty, as a save writes it.

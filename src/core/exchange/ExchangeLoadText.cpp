@@ -7,7 +7,9 @@
 
 #include "core/exchange/ExchangeFile.h"
 #include "core/exchange/ExchangeProgressText.h"
+#include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
+#include "core/records/Roster.h"
 #include "core/records/Shift.h"
 #include "core/records/Words.h"
 #include "core/util/Numbers.h"
@@ -68,7 +70,7 @@ bool IsFigure(const std::string& field) {
 }
 
 bool IsSoundGame(const GameRecord& game) {
-    if (IsBlank(game[GameField::Player]) || !IsFigure(game[GameField::TotalPts]))
+    if (!IsCreatableName(game[GameField::Player]) || !IsFigure(game[GameField::TotalPts]))
         return false;
     // Only a completed game is folded into the statistics, which read its figures.
     if (game[GameField::Completed] != CompletedGame)
@@ -88,7 +90,7 @@ bool IsDate(std::size_t statsField) {
 }
 
 bool IsSoundStats(const ExchangeStatsRecord& stats) {
-    if (IsBlank(stats[1]))
+    if (!IsCreatableName(stats[1]))
         return false;
     for (std::size_t position = StatsField::OGComplete; position <= ExchangeStatsRecord::FieldCount;
          ++position)
@@ -191,16 +193,20 @@ template <class R> std::vector<std::string> PlayersOf(const std::vector<R>& reco
 
 } // namespace
 
+bool IsBlankExchangeText(const std::string& fileText) {
+    return fileText.find_first_not_of(" \r\n") == std::string::npos;
+}
+
 ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgress& progress) {
     ExchangeLoad load;
-    if (IsBlank(fileText))
+    if (IsBlankExchangeText(fileText))
         return load;
     load.Verdict = LoadVerdict::NotCompatible;
     progress.ShowWaitLabels();
     if (fileText.size() > ExchangeFileByteLimit)
         return load;
     const std::optional<std::string> plain = Decode(fileText, progress);
-    if (!plain)
+    if (!plain || !IsFieldText(*plain))
         return load;
     progress.ShowCaption("Loading Records");
     std::optional<LoadedRecords> loaded = Deal(TrimSpaces(*plain));

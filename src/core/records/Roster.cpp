@@ -1,5 +1,7 @@
 #include "core/records/Roster.h"
 
+#include <algorithm>
+
 #include "core/platform/Clock.h"
 #include "core/records/GameRecordServices.h"
 #include "core/records/Words.h"
@@ -25,6 +27,12 @@ std::vector<std::string> ActivePlayerNames(const RecordStore& store) {
 bool IsNameCharacter(char16_t c) {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'\b' ||
            c == u'_' || c == u'-';
+}
+
+bool IsCreatableName(const std::string& name) {
+    return !name.empty() && name.size() <= static_cast<std::size_t>(MostNameCharacters) &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return c != '\b' && IsNameCharacter(static_cast<unsigned char>(c)); });
 }
 
 bool NameTaken(const RecordStore& store, const std::string& name) {

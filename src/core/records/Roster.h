@@ -23,6 +23,13 @@ inline const std::string ChoosePlayer = "<Choose player>";
 // plain alphabet, "_", "-", and the backspace that takes one back.
 bool IsNameCharacter(char16_t typed);
 
+// The most characters a new player's name is typed with.
+inline constexpr int MostNameCharacters = 8;
+
+// A name that creating a player can give: 1 to MostNameCharacters characters, each one the name box
+// takes (the backspace only takes one back). A name received from another computer must be one.
+bool IsCreatableName(const std::string& name);
+
 // Whether an entry's Name equals the name once trailing blanks are removed from both (case counts).
 bool NameTaken(const RecordStore& store, const std::string& name);
 

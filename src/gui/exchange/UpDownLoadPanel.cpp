@@ -7,7 +7,6 @@
 #include "core/platform/Messages.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/util/Text.h"
 #include "gui/exchange/UpDownFiles.h"
 #include "gui/exchange/UpDownLook.h"
 #include "gui/widgets/Controls.h"
@@ -57,7 +56,7 @@ void UpDownLoadPanel::lblLoad_Click(int index) {
     const std::string text =
         index == 0 ? ReadFloppyExchangeFile()
                    : OpenAndReadFile(CommonDialog1, ExchangeFilter, ProposedName, ExchangeFileByteLimit + 1);
-    if (IsBlank(text)) {
+    if (IsBlankExchangeText(text)) {
         lblTypeNotify->hide();
         return;
     }

@@ -38,7 +38,7 @@ std::string Typed(const QLineEdit* box) {
 frmAdd::frmAdd(World& world, Screens& screens)
     : Form("frmAdd", " Add A Player", RosterScreenWidth, RosterScreenHeight(Rows)), world_(world),
       screens_(screens) {
-    txtPlayer = NewTextBox(this, "txtPlayer", RosterRow(this, 0, "New Player"), 8);
+    txtPlayer = NewTextBox(this, "txtPlayer", RosterRow(this, 0, "New Player"), MostNameCharacters);
     txtComputer = NewTextBox(this, "txtComputer", RosterRow(this, 1, "Computer"), 10);
     txtPassword[1] = NewPasswordBox(this, "txtPassword_1", RosterRow(this, 2, "Password"));
     txtPassword[2] = NewPasswordBox(this, "txtPassword_2", RosterRow(this, 3, "Password Again"));

@@ -49,6 +49,14 @@ TEST_F(ExchangeFileFloppyTest, AWriteReplacesTheFileAndTheReadGivesItsBytes) {
     EXPECT_TRUE(test::Messages().shown.empty());
 }
 
+TEST_F(ExchangeFileFloppyTest, AFileOfNothingButBlanksAndLineBreaksReadsAsNothing) {
+    insertDisk();
+    ASSERT_TRUE(WriteFloppyExchangeFile("  "));
+    EXPECT_EQ(ReadFloppyExchangeFile(), "");
+    ASSERT_TRUE(WriteFloppyExchangeFile(" \x1d "));
+    EXPECT_EQ(ReadFloppyExchangeFile(), " \x1d \r\n");
+}
+
 TEST_F(ExchangeFileFloppyTest, AFolderInTheFilesPlaceFailsTheWriteSilently) {
     ASSERT_TRUE(QDir().mkpath(file()));
     EXPECT_FALSE(WriteFloppyExchangeFile("D>JB"));

@@ -133,7 +133,8 @@ TEST(ExchangeFileLoad, APlayerNamedLikeTheKindKeepsEveryFieldInPlace) {
 }
 
 TEST(ExchangeFileLoad, ABlankTextIsNothingToRead) {
-    for (const std::string& text : {std::string(), std::string("   ")}) {
+    for (const std::string& text :
+         {std::string(), std::string("   "), std::string("\r\n"), std::string(" \r\n\r\n \n")}) {
         test::ProgressRecorder recorder;
         const ExchangeLoad load = ReadExchangeFile(text, recorder.progress());
         EXPECT_EQ(load.Verdict, LoadVerdict::Blank);
@@ -275,16 +276,23 @@ TEST(ExchangeFileLoad, AStatisticsRecordIsTakenOnlyWithFiguresTheStatisticsCanUs
     }
 }
 
-TEST(ExchangeFileLoad, AByteTheShiftCannotHaveMadeRefusesTheFile) {
+// Every stored byte in the password (word 27): one the shift cannot have made (253 to 255), or one
+// that decodes to a character no field can hold (a control character, or a code that Windows-1252
+// leaves unassigned), refuses the file; the codes that reading drops vanish; any other is a character.
+TEST(ExchangeFileLoad, AByteTheShiftCannotHaveMadeOrNoFieldCanHoldRefusesTheFile) {
     const std::string sound = EncodeShift(SavedPlain(ExchangeKind::Game, {"Ann"}));
-    // Word 27 is the password: any stored byte up to 252 is a character there.
     const std::size_t password = sound.find(EncodeShift(";Ann field8"));
     ASSERT_NE(password, std::string::npos);
+    const auto noFieldHolds = [](int decoded) {
+        return decoded < 32 || decoded == 127 || decoded == 0x81 || decoded == 0x8D || decoded == 0x8F ||
+               decoded == 0x90 || decoded == 0x9D;
+    };
+    const auto dropped = [](int code) { return code == 7 || code == 10 || code == 13 || code == 23; };
     for (int code = 0; code <= 255; ++code) {
         std::string stored = sound;
         stored.insert(password + 1, 1, static_cast<char>(code));
         const ExchangeLoad load = ReadExchangeFile(stored, ExchangeProgress{});
-        if (code >= 253) {
+        if (code >= 253 || (!dropped(code) && noFieldHolds(code + 3))) {
             ExpectNothingLoaded(load, std::to_string(code));
             continue;
         }
@@ -292,9 +300,8 @@ TEST(ExchangeFileLoad, AByteTheShiftCannotHaveMadeRefusesTheFile) {
         if (code == ';' - 3)
             continue;
         ASSERT_EQ(load.Verdict, LoadVerdict::Loaded) << code;
-        const bool dropped = code == 7 || code == 10 || code == 13 || code == 23;
         EXPECT_EQ(load.Records.GameRoster[0][1],
-                  (dropped ? "" : std::string(1, static_cast<char>(code + 3))) + "Ann field8")
+                  (dropped(code) ? "" : std::string(1, static_cast<char>(code + 3))) + "Ann field8")
             << code;
     }
 }

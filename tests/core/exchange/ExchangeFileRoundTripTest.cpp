@@ -20,16 +20,17 @@ ExchangeLoad SavedAndRead(const RecordStore& store, const std::string& kind, con
     return encoded ? ReadExchangeFile(*encoded, ExchangeProgress{}) : ExchangeLoad{};
 }
 
-// Two active players whose names and roster fields hold blanks and "#", with games 1 and 3 by the
-// first and game 2 by the second; text fields of the games with blanks inside and "#".
+// Two active players whose roster fields hold blanks and "#" (their names hold what a name can: "_"
+// and "-"), with games 1 and 3 by the first and game 2 by the second; text fields of the games with
+// blanks inside and "#".
 std::unique_ptr<RecordStore> TwoPlayers() {
     auto store = test::NewStore();
-    for (const char* name : {"Ann Lee", "B#b"}) {
+    for (const char* name : {"Ann-Lee", "B_b"}) {
         PlayerRecord& entry = AddPlayer(*store, name, PlayerStatus::Active);
         entry[PlayerField::Password] = std::string(name) + " p #1";
         entry[PlayerField::HostName] = "Den PC #" + std::string(name);
     }
-    for (const char* player : {"Ann Lee", "B#b", "Ann Lee"}) {
+    for (const char* player : {"Ann-Lee", "B_b", "Ann-Lee"}) {
         GameRecord& game = AddGame(*store, player);
         game[GameField::Type] = "Self-Challenge #" + std::to_string(store->GameCount);
     }
@@ -40,8 +41,8 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
     const auto store = TwoPlayers();
     const std::pair<std::string, std::vector<int>> cases[] = {
         {EverybodyChoice, {1, 2, 3}},
-        {"Ann Lee", {1, 3}},
-        {"B#b", {2}},
+        {"Ann-Lee", {1, 3}},
+        {"B_b", {2}},
     };
     // The roster fields as they travel.
     const std::size_t rosterFields[] = {PlayerField::Password, PlayerField::StartDate,
@@ -55,7 +56,7 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const GameRecord& sent = store->GameRecords[numbers[i]];
             EXPECT_EQ(load.Records.Games[i].fields, sent.fields) << chosen << " " << numbers[i];
-            const PlayerRecord& entry = store->PlayerList[sent[GameField::Player] == "Ann Lee" ? 1 : 2];
+            const PlayerRecord& entry = store->PlayerList[sent[GameField::Player] == "Ann-Lee" ? 1 : 2];
             for (std::size_t field = 1; field <= 6; ++field)
                 EXPECT_EQ(load.Records.GameRoster[i][field], entry[rosterFields[field - 1]])
                     << chosen << " " << numbers[i] << " roster field " << field;
@@ -65,9 +66,9 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
 
 TEST(ExchangeFileRoundTrip, EveryTravellingFieldOfEveryStatisticsRecordComesBack) {
     auto store = test::NewStore();
-    for (const char* player : {"Ann Lee", "B#b", "Cid"})
+    for (const char* player : {"Ann-Lee", "B_b", "Cid"})
         AddStatsRecord(*store, player)[StatsField::HostNumber] = "Host #" + std::string(player);
-    for (const std::string& chosen : {EverybodyChoice, std::string("B#b")}) {
+    for (const std::string& chosen : {EverybodyChoice, std::string("B_b")}) {
         const ExchangeLoad load = SavedAndRead(*store, ExchangeKind::Statistics, chosen);
         ASSERT_EQ(load.Verdict, LoadVerdict::Loaded) << chosen;
         const std::vector<int> numbers =

@@ -13,5 +13,32 @@ TEST(NameCharacter, OnlyPlainLettersDigitsUnderscoreDashAndBackspaceAreTaken) {
         EXPECT_FALSE(IsNameCharacter(c)) << static_cast<int>(c);
 }
 
+// A name that creating a player can give: what the name box can hold after typing through its key
+// filter. A name received from another computer must be one.
+TEST(NameCharacter, ACreatableNameIsOneToEightCharactersTheNameBoxTakes) {
+    for (const std::string name : {"A", "z", "0", "_", "-", "Zz_9-Ab1", "dave", "ANN-2"})
+        EXPECT_TRUE(IsCreatableName(name)) << name;
+    const std::string refused[] = {
+        "",
+        "Annabelle",
+        std::string(5000, 'a'),
+        "Ann Lee",
+        " Ann",
+        "Ann ",
+        "J.Doe",
+        "Ann;B",
+        "Ann\tB",
+        "dav\x03\x04\x05\x03e",
+        "Ann\b",
+        "Ann\x7f",
+        "Jos\xe9",
+        "An\x81n",
+        "Ann#",
+        std::string("An\0n", 4),
+    };
+    for (const std::string& name : refused)
+        EXPECT_FALSE(IsCreatableName(name)) << name;
+}
+
 } // namespace
 } // namespace mk

@@ -22,7 +22,7 @@
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/SaveEveryFile.h"
-#include "core/records/ShadowFile.h"
+#include "core/shadow/ShadowFile.h"
 #include "core/util/Files.h"
 
 namespace mk {

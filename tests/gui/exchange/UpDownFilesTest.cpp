@@ -314,18 +314,23 @@ TEST_F(UpDownFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
         expectNothingLoaded(CommitRefusedColor);
         expectIdle();
     }
-    // An empty or blank file afterwards hides the kind and changes nothing else.
-    for (const char* blank : {"", "   "}) {
-        QFile file(QString::fromStdString(floppyFile()));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(blank);
-        file.close();
-        label("lblTypeNotify")->show();
-        Messages().clear();
-        click("lblLoad_0");
-        EXPECT_TRUE(shown().empty());
-        EXPECT_FALSE(label("lblTypeNotify")->isVisible());
-        expectNothingLoaded(CommitRefusedColor);
+    // An empty file, or one of nothing but blanks and line breaks, from the floppy or chosen, afterwards
+    // hides the kind and changes nothing else.
+    for (const char* load : {"lblLoad_0", "lblLoad_1"}) {
+        for (const char* blank : {"", "   ", "\r\n", " \r\n\r\n \n"}) {
+            SCOPED_TRACE(std::string(load) + " \"" + blank + "\"");
+            QFile file(QString::fromStdString(floppyFile()));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(blank);
+            file.close();
+            choosePath(floppyFile());
+            label("lblTypeNotify")->show();
+            Messages().clear();
+            click(load);
+            EXPECT_TRUE(shown().empty());
+            EXPECT_FALSE(label("lblTypeNotify")->isVisible());
+            expectNothingLoaded(CommitRefusedColor);
+        }
     }
 }
 

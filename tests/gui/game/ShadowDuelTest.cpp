@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "common/MailSink.h"
-#include "core/game/ShadowSendFixture.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/Init.h"
+#include "core/shadow/ShadowSendFixture.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"

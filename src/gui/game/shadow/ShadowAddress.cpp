@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "core/exchange/ShadowFields.h"
 #include "core/platform/Messages.h"
+#include "core/shadow/ShadowFields.h"
 #include "gui/widgets/TypedText.h"
 
 namespace mk {

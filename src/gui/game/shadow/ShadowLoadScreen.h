@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <string>
 
-#include "core/exchange/ShadowKinds.h"
-#include "core/exchange/ShadowReceive.h"
+#include "core/shadow/ShadowKinds.h"
+#include "core/shadow/ShadowReceive.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/FileDialogs.h"
 #include "gui/widgets/Form.h"

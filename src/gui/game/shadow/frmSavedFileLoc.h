@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/exchange/ShadowKinds.h"
+#include "core/shadow/ShadowKinds.h"
 #include "gui/widgets/FileDialogs.h"
 #include "gui/widgets/Form.h"
 

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <functional>
 
-#include "core/exchange/ShadowSpoiledFiles.h"
-#include "core/exchange/ShadowTestFiles.h"
-#include "core/exchange/ShadowWorldState.h"
+#include "core/shadow/ShadowSpoiledFiles.h"
+#include "core/shadow/ShadowTestFiles.h"
+#include "core/shadow/ShadowWorldState.h"
 #include "gui/app/frmMain.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/exchange/ShadowTestFiles.h"
+#include "core/shadow/ShadowTestFiles.h"
 #include "gui/game/shadow/ShadowScreenFixture.h"
 #include "gui/game/shadow/frmSavedFileLoc.h"
 #include "gui/game/shadow/frmShadowComplete.h"

@@ -1,4 +1,4 @@
-#include "core/game/ShadowResults.h"
+#include "core/shadow/ShadowResults.h"
 
 #include "core/records/DataText.h"
 #include "core/records/Roster.h"

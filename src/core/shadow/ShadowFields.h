@@ -1,6 +1,8 @@
 #pragma once
 // The forms that the fields of a received shadow or results file must have, as this program writes
-// them: anything else cannot have come from a game and is refused with the whole file.
+// them: anything else cannot have come from a game and is refused with the whole file. A text field
+// holds only characters that a field can hold (IsFieldText), a player's name is one that creating a
+// player can give (IsCreatableName).
 
 #include <optional>
 #include <string>
@@ -17,10 +19,6 @@ bool IsTimeText(const std::string& text);
 // An installation's number, 1 to 9999999.
 bool IsHostNumberText(const std::string& text);
 
-// A text that holds a control character (a line break, a tab); none of these ever reaches a field.
-bool HoldsControl(const std::string& text);
-// A player's name: 1 to 8 characters, no blank at either end.
-bool IsPlayerNameText(const std::string& text);
 // A password: 4 to 8 characters.
 bool IsPasswordText(const std::string& text);
 // A computer's name: at most 10 characters.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/exchange/ShadowTestFiles.h"
+#include "core/shadow/ShadowTestFiles.h"
 
 namespace mk::test {
 

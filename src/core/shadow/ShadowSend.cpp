@@ -1,12 +1,12 @@
-#include "core/game/ShadowSend.h"
+#include "core/shadow/ShadowSend.h"
 
 #include <QTemporaryDir>
 
-#include "core/game/ShadowResults.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Mailer.h"
 #include "core/platform/RunTimeError.h"
-#include "core/records/ShadowFile.h"
+#include "core/shadow/ShadowFile.h"
+#include "core/shadow/ShadowResults.h"
 #include "core/util/Files.h"
 
 namespace mk {

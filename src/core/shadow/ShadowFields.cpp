@@ -1,8 +1,9 @@
-#include "core/exchange/ShadowFields.h"
+#include "core/shadow/ShadowFields.h"
 
 #include <QDate>
 #include <algorithm>
 
+#include "core/exchange/ReceivedText.h"
 #include "core/util/Text.h"
 
 namespace mk {
@@ -22,7 +23,7 @@ bool TwoDigits(const std::string& text, std::size_t at, int max) {
 }
 
 bool BoundedPlainText(const std::string& text, std::size_t fewest, std::size_t most) {
-    return text.size() >= fewest && text.size() <= most && !HoldsControl(text);
+    return text.size() >= fewest && text.size() <= most && IsFieldText(text);
 }
 
 } // namespace
@@ -60,17 +61,6 @@ bool IsHostNumberText(const std::string& text) {
     return number && *number >= 1;
 }
 
-bool HoldsControl(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        const auto code = static_cast<unsigned char>(c);
-        return code < 32 || code == 127;
-    });
-}
-
-bool IsPlayerNameText(const std::string& text) {
-    return BoundedPlainText(text, 1, 8) && text.front() != ' ' && text.back() != ' ';
-}
-
 bool IsPasswordText(const std::string& text) {
     return BoundedPlainText(text, 4, 8);
 }
@@ -82,7 +72,7 @@ bool IsComputerNameText(const std::string& text) {
 bool IsSingleAddressText(const std::string& text) {
     const std::string address = TrimSpaces(text);
     const std::string notInAddress = " ,;<>\"()\\";
-    return !address.empty() && !HoldsControl(address) &&
+    return !address.empty() && IsFieldText(address) &&
            address.find_first_of(notInAddress) == std::string::npos;
 }
 

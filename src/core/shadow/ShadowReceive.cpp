@@ -1,8 +1,8 @@
-#include "core/exchange/ShadowReceive.h"
+#include "core/shadow/ShadowReceive.h"
 
-#include "core/exchange/ShadowChecks.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowChecks.h"
 #include "core/util/Files.h"
 #include "core/util/Text.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "common/MailSink.h"
-#include "core/game/ShadowSendFixture.h"
 #include "core/records/DataFiles.h"
+#include "core/shadow/ShadowSendFixture.h"
 #include "gui/game/ShadowBoardFixture.h"
 
 namespace mk::test {

@@ -1,8 +1,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "core/exchange/ShadowLoadFixture.h"
-#include "core/exchange/ShadowSpoiledFiles.h"
+#include "core/shadow/ShadowLoadFixture.h"
+#include "core/shadow/ShadowSpoiledFiles.h"
 #include "core/util/Files.h"
 
 namespace mk {

@@ -1,15 +1,17 @@
-#include "core/exchange/ShadowChecks.h"
+#include "core/shadow/ShadowChecks.h"
 
 #include <algorithm>
 #include <bitset>
 #include <vector>
 
-#include "core/exchange/ShadowFields.h"
+#include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataText.h"
-#include "core/records/ShadowFile.h"
+#include "core/records/Roster.h"
 #include "core/records/Shift.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowFields.h"
+#include "core/shadow/ShadowFile.h"
 #include "core/util/Numbers.h"
 
 namespace mk {
@@ -111,7 +113,7 @@ bool SoundRounds(const GameRecord& game, std::array<int, 12> lineScores, int tot
 bool SoundRoster(const LoadedRosterFields& roster) {
     return IsPasswordText(roster[Roster::Password]) &&
            (IsBlank(roster[Roster::StartDate]) || IsDateText(roster[Roster::StartDate])) &&
-           !HoldsControl(roster[Roster::Skill]) && !HoldsControl(roster[Roster::Experience]) &&
+           IsFieldText(roster[Roster::Skill]) && IsFieldText(roster[Roster::Experience]) &&
            IsHostNumberText(roster[Roster::HomeHost]) && IsComputerNameText(roster[Roster::HostName]);
 }
 
@@ -121,7 +123,7 @@ bool SoundRecord(const ShadowResultRecord& record, int total, int otherTotal,
     const GameRecord& game = record.Game;
     const bool wins = total > otherTotal;
     const std::optional<int> rank = WholeText(game[GameField::RankAtTime], 9999999);
-    return IsPlayerNameText(game[GameField::Player]) && game[GameField::Type] == GameKind::Competition &&
+    return IsCreatableName(game[GameField::Player]) && game[GameField::Type] == GameKind::Competition &&
            IsHostNumberText(game[GameField::HostNumber]) && IsDateText(game[GameField::Date]) &&
            IsTimeText(game[GameField::TimeStart]) && IsTimeText(game[GameField::TimeEnd]) &&
            game[GameField::Completed] == "yes" && game[GameField::Win] == (wins ? "1" : "0") &&
@@ -213,7 +215,7 @@ std::optional<ShadowRecord> ReadShadowOpponentFile(const std::string& fileText, 
     if (!ParseShadowRecord(shadow))
         return std::nullopt;
     const bool soundHeader =
-        IsPlayerNameText(shadow.CreatorName) && IsHostNumberText(shadow.CreatorHostNumber) &&
+        IsCreatableName(shadow.CreatorName) && IsHostNumberText(shadow.CreatorHostNumber) &&
         IsComputerNameText(shadow.CreatorHostName) && IsPasswordText(shadow.CreatorPassword) &&
         IsSingleAddressText(shadow.CreatorEmail) && shadow.CreatorGameType == GameKind::ShadowCreate &&
         IsDateText(shadow.GameDate) && IsTimeText(shadow.GameTimeStart) && IsTimeText(shadow.GameTimeEnd);

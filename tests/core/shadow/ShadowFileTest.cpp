@@ -4,8 +4,8 @@
 #include "common/TestWorld.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
-#include "core/records/ShadowFile.h"
 #include "core/records/Shift.h"
+#include "core/shadow/ShadowFile.h"
 
 namespace mk {
 namespace {

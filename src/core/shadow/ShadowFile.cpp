@@ -1,4 +1,4 @@
-#include "core/records/ShadowFile.h"
+#include "core/shadow/ShadowFile.h"
 
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"

@@ -1,6 +1,6 @@
-#include "gui/game/ShadowMail.h"
+#include "gui/game/shadow/ShadowMail.h"
 
-#include "core/game/ShadowSend.h"
+#include "core/shadow/ShadowSend.h"
 #include "gui/widgets/Form.h"
 
 namespace mk {

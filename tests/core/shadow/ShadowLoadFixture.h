@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "common/TestWorld.h"
-#include "core/exchange/ShadowReceive.h"
-#include "core/exchange/ShadowTestFiles.h"
-#include "core/exchange/ShadowWorldState.h"
 #include "core/records/Init.h"
+#include "core/shadow/ShadowReceive.h"
+#include "core/shadow/ShadowTestFiles.h"
+#include "core/shadow/ShadowWorldState.h"
 
 namespace mk::test {
 

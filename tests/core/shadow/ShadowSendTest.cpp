@@ -1,4 +1,4 @@
-#include "core/game/ShadowSend.h"
+#include "core/shadow/ShadowSend.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,9 +6,9 @@
 
 #include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
-#include "core/exchange/ShadowTestFiles.h"
-#include "core/game/ShadowResults.h"
-#include "core/game/ShadowSendFixture.h"
+#include "core/shadow/ShadowResults.h"
+#include "core/shadow/ShadowSendFixture.h"
+#include "core/shadow/ShadowTestFiles.h"
 
 namespace mk::test {
 namespace {
