@@ -184,17 +184,19 @@ void frmRecordManipulate::cmdDeleteAll_Click() {
 
 void frmRecordManipulate::cmdSave_Click() {
     const EditorSave saved = SaveGrid(kind_, cells_, world_.store, world_.GameProgress);
-    switch (saved.outcome) {
-    case EditorSave::Outcome::NoType:
+    if (saved.outcome == EditorSave::Outcome::NoType) {
         MsgBox("A save did not occur!", "Did Not Save!", MsgIcon::Critical);
         return;
-    case EditorSave::Outcome::Failed:
-        StopProgram(saved.failure);
-    case EditorSave::Outcome::Saved:
-        break;
     }
+    // The grid is in the table either way.
     if (saved.count)
         txtRecord->setText(QString::number(*saved.count));
+    if (saved.outcome == EditorSave::Outcome::Failed) {
+        // The file is as it was, the grid and the tables are whole in memory: the editor stays open, so
+        // that the player can make room and save again instead of losing his edits.
+        MsgBox(saved.failure, "Error!", MsgIcon::Critical);
+        return;
+    }
     MsgBox("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 

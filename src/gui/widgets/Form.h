@@ -1,7 +1,8 @@
 #pragma once
 // The base of every screen. A screen is created at its first use, runs its load once right after
 // (through the screen hub), and is destroyed when it unloads. The user's close and the program's
-// Unload() both pass through Form_Unload, which may cancel.
+// Unload() both pass through Form_Unload, which may cancel. A screen closes by its close box or its own
+// buttons, never by Escape.
 
 #include <QDialog>
 
@@ -32,7 +33,9 @@ class Form : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override { close(); }
+    // Escape, which a dialog takes for a close: a stray key must not close a screen (with a grid's edits
+    // unsaved, say).
+    void reject() override {}
 
   private:
     int mousePointer_ = 0;
