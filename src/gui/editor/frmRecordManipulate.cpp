@@ -73,8 +73,9 @@ void frmRecordManipulate::BuildEditLines() {
         NewLabel(this, "lblEdit", {}, {1860, 5280, 2400, 285}, {.align = Qt::AlignRight | Qt::AlignVCenter});
     txtEdit = NewTextBox(this, "txtEdit", {4380, 5250, 4200, 315});
     cmdSaveRecord = NewButton(this, "cmdSaveRecord", "Save To Grid", {8700, 5220, 1800, 375});
-    Label7 = NewLabel(this, "Label7", "Number of Records", {120, 5760, 1620, 285});
-    txtRecords = NewTextBox(this, "txtRecords", {1740, 5730, 900, 315});
+    // The caption whole, beside a box that still holds any count.
+    Label7 = NewLabel(this, "Label7", "Number of Records", {120, 5760, 1740, 285});
+    txtRecords = NewTextBox(this, "txtRecords", {1860, 5730, 780, 315});
     Label10 = NewLabel(this, "Label10", "Rec Types", {2760, 5760, 900, 285});
     txtRecordType = NewTextBox(this, "txtRecordType", {3660, 5730, 720, 315});
     cmdDeleteAll = NewButton(this, "cmdDeleteAll", "Delete All Records", {4560, 5700, 2040, 375});
