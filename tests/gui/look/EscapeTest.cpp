@@ -14,30 +14,42 @@ using EscapeTest = EveryScreenTest;
 TEST_F(EscapeTest, EscapeClosesNoScreen) {
     for (const ScreenCase& c : EveryScreen) {
         SCOPED_TRACE(c.screen);
-        Form& screen = c.open(*world, *screens);
-        ASSERT_TRUE(screen.isVisible());
-        // The key goes where the player's typing goes: the control with the focus, or the screen.
-        QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Escape);
-        QTest::keyClick(&screen, Qt::Key_Escape);
-        EXPECT_FALSE(screen.IsUnloaded());
-        EXPECT_TRUE(screen.isVisible());
+        bool seen = false;
+        c.whileShown(*world, *screens, [&](Form& screen) {
+            seen = screen.isVisible();
+            // The key goes where the player's typing goes: the control with the focus, or the screen.
+            QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Escape);
+            QTest::keyClick(&screen, Qt::Key_Escape);
+            EXPECT_FALSE(screen.IsUnloaded());
+            EXPECT_TRUE(screen.isVisible());
+        });
+        EXPECT_TRUE(seen);
         EXPECT_EQ(endings + stops, 0);
-        screens = std::make_unique<Screens>(*world);
+        renewScreens();
     }
 }
 
 TEST_F(EscapeTest, TheCloseBoxStillCloses) {
-    const std::set<std::string> closing = {
-        "frmAdd",          "frmPlayerStats",  "frmGameStats",  "frmSavedFileLoc",     "frmAbout",
-        "frmGameSettings", "frmShadowCreate", "frmShadowPlay", "frmRecordManipulate", "frmUpDownOthers"};
+    const std::set<std::string> closing = {"frmAdd",
+                                           "frmPlayerStats",
+                                           "frmGameStats",
+                                           "frmAbout",
+                                           "frmGameSettings",
+                                           "frmShadowCreate",
+                                           "frmShadowPlay",
+                                           "frmUpDownOthers",
+                                           "frmRecordManipulate",
+                                           "frmSavedFileLoc (play files)"};
     for (const ScreenCase& c : EveryScreen) {
         if (!closing.contains(c.screen))
             continue;
         SCOPED_TRACE(c.screen);
-        Form& screen = c.open(*world, *screens);
-        screen.close();
-        EXPECT_TRUE(screen.IsUnloaded());
-        EXPECT_FALSE(screen.isVisible());
+        bool closed = false;
+        c.whileShown(*world, *screens, [&](Form& screen) {
+            screen.close();
+            closed = screen.IsUnloaded() && !screen.isVisible();
+        });
+        EXPECT_TRUE(closed);
     }
 }
 

@@ -1,6 +1,10 @@
 #include "EveryScreen.h"
 
+#include <QApplication>
+#include <QTimer>
+
 #include "core/records/Words.h"
+#include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"
@@ -31,20 +35,37 @@ namespace {
 const char* const Players[] = {"Ann", "Bob", "Cid", "Dee"};
 
 template <class F> ScreenCase Opened(const char* screen, const std::string& key = ScreenKey::Main) {
-    return {screen, [key](World& world, Screens& screens) -> Form& {
+    return {screen, [key](World& world, Screens& screens, const std::function<void(Form&)>& steps) {
                 world.CurrentForm = key;
-                return screens.show<F>();
+                steps(screens.show<F>());
             }};
 }
 
 // A competition of the four, as the game setup starts it.
-Form& OpenBoard(World& world, Screens& screens) {
+void ShowBoard(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
     world.GameType = GameKind::Competition;
     world.NumberOfPlayers = "4";
     for (std::size_t seat = 0; seat < std::size(Players); ++seat)
         world.GamePlayers[seat] = {Players[seat], world.store.Vitals[VitalsField::HostNumber]};
     world.CurrentForm = ScreenKey::Gameboard;
-    return screens.show<frmGameboard>();
+    steps(screens.show<frmGameboard>());
+}
+
+// The saved location of one kind of file, asked for as the shadow screens ask for it.
+ScreenCase SavedFileLocation(const char* screen, ShadowFileKind kind) {
+    return {screen, [kind](World&, Screens& screens, const std::function<void(Form&)>& steps) {
+                QTimer::singleShot(0, [&] {
+                    auto* asked = qobject_cast<Form*>(QApplication::activeModalWidget());
+                    if (!asked) {
+                        ADD_FAILURE() << "not shown";
+                        return;
+                    }
+                    steps(*asked);
+                    if (!asked->IsUnloaded())
+                        asked->close();
+                });
+                frmSavedFileLoc::Ask(screens, kind);
+            }};
 }
 
 } // namespace
@@ -65,6 +86,11 @@ void EveryScreenTest::SetUp() {
     }
 }
 
+void EveryScreenTest::renewScreens() {
+    screens = std::make_unique<Screens>(*world);
+    RegisterAppScreens(*screens);
+}
+
 const std::vector<ScreenCase> EveryScreen = {
     Opened<frmSplash>("frmSplash"),
     Opened<frmMain>("frmMain"),
@@ -73,14 +99,15 @@ const std::vector<ScreenCase> EveryScreen = {
     Opened<frmRemove>("frmRemove"),
     Opened<frmPassword>("frmPassword"),
     Opened<frmGameType>("frmGameType", ScreenKey::GameType),
-    {"frmGameboard", OpenBoard},
+    {"frmGameboard", ShowBoard},
     Opened<frmGameboardChoice>("frmGameboardChoice"),
     Opened<frmGameSettings>("frmGameSettings"),
     Opened<frmGameComplete>("frmGameComplete"),
     Opened<frmShadowCreate>("frmShadowCreate", ScreenKey::ShadowCreate),
     Opened<frmShadowPlay>("frmShadowPlay", ScreenKey::ShadowPlay),
     Opened<frmShadowComplete>("frmShadowComplete", ScreenKey::ShadowComplete),
-    Opened<frmSavedFileLoc>("frmSavedFileLoc"),
+    SavedFileLocation("frmSavedFileLoc (play files)", ShadowFileKind::Opponent),
+    SavedFileLocation("frmSavedFileLoc (result files)", ShadowFileKind::Results),
     Opened<frmPlayerStats>("frmPlayerStats"),
     Opened<frmGameStats>("frmGameStats"),
     Opened<frmSkill>("frmSkill"),

@@ -13,18 +13,20 @@ namespace {
 using ScreenLookTest = EveryScreenTest;
 
 TEST_F(ScreenLookTest, TheScreensFontIsDejaVuSansAt96DotsAnInch) {
-    Form& screen = EveryScreen.front().open(*world, *screens);
-    EXPECT_EQ(QFontInfo(screen.font()).family().toStdString(), ScreenFontFamily);
-    EXPECT_EQ(screen.logicalDpiY(), 96);
+    EveryScreen.front().whileShown(*world, *screens, [](Form& screen) {
+        EXPECT_EQ(QFontInfo(screen.font()).family().toStdString(), ScreenFontFamily);
+        EXPECT_EQ(screen.logicalDpiY(), 96);
+    });
 }
 
 TEST_F(ScreenLookTest, EveryFixedCaptionIsShownWhole) {
     for (const ScreenCase& c : EveryScreen) {
         SCOPED_TRACE(c.screen);
-        Form& screen = c.open(*world, *screens);
-        const std::vector<ClippedCaption> clipped = ClippedCaptions(screen);
-        EXPECT_TRUE(clipped.empty()) << Describe(clipped);
-        screens = std::make_unique<Screens>(*world);
+        c.whileShown(*world, *screens, [](Form& screen) {
+            const std::vector<ClippedCaption> clipped = ClippedCaptions(screen);
+            EXPECT_TRUE(clipped.empty()) << Describe(clipped);
+        });
+        renewScreens();
     }
 }
 
