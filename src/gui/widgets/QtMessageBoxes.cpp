@@ -1,9 +1,11 @@
 #include "gui/widgets/QtMessageBoxes.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "core/platform/CodePage.h"
+#include "gui/widgets/Look.h"
 
 namespace mk {
 namespace {
@@ -14,6 +16,7 @@ class QtMessageHandler : public MessageHandler {
                    MsgButtons buttons) override {
         QMessageBox box(qtIcon(icon), ToQt(title), ToQt(text), qtButtons(buttons),
                         QApplication::activeWindow());
+        WidenToTitle(box);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return MsgAnswer::Yes;
@@ -28,6 +31,17 @@ class QtMessageHandler : public MessageHandler {
     void beep() override { QApplication::beep(); }
 
   private:
+    // A box sized to its text alone is narrower than a long title, which the window manager then cuts
+    // short ("And The... ner Is..."): a row as wide as the title bar needs holds the box open.
+    static void WidenToTitle(QMessageBox& box) {
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        if (!grid)
+            return;
+        const QMargins margins = grid->contentsMargins();
+        const int width = TitleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
     static QMessageBox::Icon qtIcon(MsgIcon icon) {
         switch (icon) {
         case MsgIcon::Critical:

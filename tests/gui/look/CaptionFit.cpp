@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/Look.h"
 
 namespace mk::test {
 namespace {
@@ -205,6 +206,10 @@ class Finder {
 
 std::vector<ClippedCaption> ClippedCaptions(const QWidget& screen) {
     Finder finder(screen);
+    const int titleNeeds = TitleBarWidth(screen.windowTitle());
+    if (screen.width() < titleNeeds)
+        finder.found.push_back({NameOf(screen), screen.windowTitle().toStdString(), "title cut",
+                                QSize(titleNeeds, screen.height()), screen.size()});
     for (const QWidget* control : screen.findChildren<QWidget*>())
         if (control->window() == &screen)
             finder.check(*control);

@@ -1,9 +1,9 @@
 #pragma once
-// Whether a screen shows each of its captions whole: every label's text inside the label (no line cut
-// off at the top, bottom or either side), not covered by a control stacked over it and not cut by its
-// frame; every button's, option's and frame's caption inside its control; every heading cell of a grid
-// as wide and high as its text needs, so that nothing is elided. Measured with the controls' own fonts
-// and the style that draws them.
+// Whether a window shows each of its captions whole: its title in its title bar, every label's text inside
+// the label (no line cut off at the top, bottom or either side), not covered by a control stacked over it and
+// not cut by its frame; every button's, option's and frame's caption inside its control; every heading cell
+// of a grid as wide and high as its text needs, so that nothing is elided. Measured with the controls' own
+// fonts and the style that draws them.
 
 #include <QSize>
 #include <QWidget>
