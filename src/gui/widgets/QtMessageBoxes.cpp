@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "core/platform/CodePage.h"
 #include "gui/widgets/Look.h"
@@ -14,10 +15,17 @@ class QtMessageHandler : public MessageHandler {
   public:
     MsgAnswer show(const std::string& text, const std::string& title, MsgIcon icon,
                    MsgButtons buttons) override {
-        QMessageBox box(qtIcon(icon), ToQt(title), ToQt(text), qtButtons(buttons),
-                        QApplication::activeWindow());
-        WidenToTitle(box);
-        switch (box.exec()) {
+        // Over the active window while it is shown: a screen just closed may still count as active, and
+        // its deferred deletion, run by the box's own loop, takes its children with it. The box is the
+        // window's child for that loop only if the window lasts.
+        QWidget* over = QApplication::activeWindow();
+        const QPointer<QMessageBox> box =
+            new QMessageBox(qtIcon(icon), ToQt(title), ToQt(text), qtButtons(buttons),
+                            over && over->isVisible() ? over : nullptr);
+        WidenToTitle(*box);
+        const int answer = box->exec();
+        delete box.data();
+        switch (answer) {
         case QMessageBox::Yes:
             return MsgAnswer::Yes;
         case QMessageBox::No:
