@@ -32,8 +32,6 @@ class frmMain : public Form {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Escape does not close the menu: its close saves and ends the program.
-    void reject() override {}
 
   private:
     void BuildOptions();

@@ -73,8 +73,9 @@ void frmRecordManipulate::BuildEditLines() {
         NewLabel(this, "lblEdit", {}, {1860, 5280, 2400, 285}, {.align = Qt::AlignRight | Qt::AlignVCenter});
     txtEdit = NewTextBox(this, "txtEdit", {4380, 5250, 4200, 315});
     cmdSaveRecord = NewButton(this, "cmdSaveRecord", "Save To Grid", {8700, 5220, 1800, 375});
-    Label7 = NewLabel(this, "Label7", "Number of Records", {120, 5760, 1620, 285});
-    txtRecords = NewTextBox(this, "txtRecords", {1740, 5730, 900, 315});
+    // The caption whole, beside a box that still holds any count.
+    Label7 = NewLabel(this, "Label7", "Number of Records", {120, 5760, 1740, 285});
+    txtRecords = NewTextBox(this, "txtRecords", {1860, 5730, 780, 315});
     Label10 = NewLabel(this, "Label10", "Rec Types", {2760, 5760, 900, 285});
     txtRecordType = NewTextBox(this, "txtRecordType", {3660, 5730, 720, 315});
     cmdDeleteAll = NewButton(this, "cmdDeleteAll", "Delete All Records", {4560, 5700, 2040, 375});
@@ -185,17 +186,19 @@ void frmRecordManipulate::cmdDeleteAll_Click() {
 
 void frmRecordManipulate::cmdSave_Click() {
     const EditorSave saved = SaveGrid(kind_, cells_, world_.store, world_.GameProgress);
-    switch (saved.outcome) {
-    case EditorSave::Outcome::NoType:
+    if (saved.outcome == EditorSave::Outcome::NoType) {
         MsgBox("A save did not occur!", "Did Not Save!", MsgIcon::Critical);
         return;
-    case EditorSave::Outcome::Failed:
-        StopProgram(saved.failure);
-    case EditorSave::Outcome::Saved:
-        break;
     }
+    // The grid is in the table either way.
     if (saved.count)
         txtRecord->setText(QString::number(*saved.count));
+    if (saved.outcome == EditorSave::Outcome::Failed) {
+        // The file is as it was, the grid and the tables are whole in memory: the editor stays open, so
+        // that the player can make room and save again instead of losing his edits.
+        MsgBox(saved.failure, "Error!", MsgIcon::Critical);
+        return;
+    }
     MsgBox("Record Saved!", "Saved!", MsgIcon::Critical);
 }
 

@@ -23,7 +23,8 @@ const Line ProjectLines[] = {
 
 } // namespace
 
-frmAbout::frmAbout(World&, Screens&) : Form("frmAbout", "About MirraboKelvaro 2002 VX Version", 4680, 4725) {
+// Wide enough for its title in the title bar; the captions keep their places.
+frmAbout::frmAbout(World&, Screens&) : Form("frmAbout", "About MirraboKelvaro 2002 VX Version", 5730, 4725) {
     QFont font = this->font();
     font.setPointSizeF(AboutFontPointSize);
     setFont(font);

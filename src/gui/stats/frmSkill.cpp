@@ -14,8 +14,9 @@ namespace {
 
 constexpr int LabelHeight = 255;
 constexpr int DisplayInterval = 13; // milliseconds a cell
-constexpr int CaptionColumnWidth = 1500, CategoryColumnWidth = 1000;
-constexpr int GridLeft = 120, GridTop = 480, GridWidth = 9480, GridHeight = 3840;
+// A category column as wide as its longest heading ("Min Game") needs; the grid shows them all.
+constexpr int CaptionColumnWidth = 1500, CategoryColumnWidth = 1035;
+constexpr int GridLeft = 120, GridTop = 480, GridWidth = 9840, GridHeight = 3840;
 constexpr int BottomLine = GridTop + GridHeight + 120;
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/widgets/ClickLabel.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace mk {
@@ -28,6 +29,20 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
 void ClickLabel::enterEvent(QEnterEvent* event) {
     emit mouseMoved();
     QLabel::enterEvent(event);
+}
+
+// A colour set for the label (a link's blue) is set for every state; the disabled text goes back to the
+// palette's, so that a click label out of use never looks like one in use.
+void ClickLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        const QColor gray = QApplication::palette(this).color(QPalette::Disabled, QPalette::WindowText);
+        if (palette().color(QPalette::Disabled, QPalette::WindowText) != gray) {
+            QPalette own = palette();
+            own.setColor(QPalette::Disabled, QPalette::WindowText, gray);
+            setPalette(own);
+        }
+    }
+    QLabel::changeEvent(event);
 }
 
 } // namespace mk

@@ -1,6 +1,6 @@
 #pragma once
 // A label that reports clicks, double-clicks and the mouse moving over it, as the screens' clickable
-// labels and pictures need.
+// labels and pictures need. Disabled, it is drawn gray as any disabled label, whatever its colour.
 
 #include <QLabel>
 
@@ -21,6 +21,7 @@ class ClickLabel : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };
 
 } // namespace mk

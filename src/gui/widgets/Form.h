@@ -1,8 +1,9 @@
 #pragma once
 // The base of every screen. A screen is created at its first use, runs its load once right after
 // (through the screen hub), and is destroyed when it unloads. The user's close and the program's
-// Unload() both pass through Form_Unload, which may cancel. A run-time error never crosses the event
-// loop: every handler of a screen runs through one of the screen's two error ends below.
+// Unload() both pass through Form_Unload, which may cancel. A screen closes by its close box or its own
+// buttons, never by Escape. A run-time error never crosses the event loop: every handler of a screen
+// runs through one of the screen's two error ends below.
 
 #include <QDialog>
 #include <utility>
@@ -48,7 +49,9 @@ class Form : public QDialog {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override { close(); }
+    // Escape, which a dialog takes for a close: a stray key must not close a screen (with a grid's edits
+    // unsaved, say).
+    void reject() override {}
 
     // The screen's own step just before its error exit; false when the exit is not to be taken. The
     // plain screen has none and always takes it.

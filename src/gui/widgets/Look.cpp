@@ -1,9 +1,21 @@
 #include "gui/widgets/Look.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPalette>
 
 namespace mk {
+
+namespace {
+constexpr int TitleFontPointSize = 10;
+constexpr int TitleBarButtonsWidth = 96; // the icon, minimize, maximize and close: about 24 pixels each
+} // namespace
+
+int TitleBarWidth(const QString& title) {
+    QFont font(ScreenFontFamily, TitleFontPointSize);
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtonsWidth;
+}
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(Px(left), Px(top), Px(width), Px(height));

@@ -17,6 +17,11 @@ constexpr int Px(int twips) {
 constexpr const char* ScreenFontFamily = "DejaVu Sans";
 constexpr int ScreenFontPointSize = 9;
 
+// The width a window needs for its title bar to show the title whole. The window manager draws the
+// title in a font of its own, on the usual desktops no wider than the screens' font in bold at 10
+// points, beside the window's icon and its buttons.
+int TitleBarWidth(const QString& title);
+
 // A control's place on its screen (or in its frame) in twips.
 struct Twips {
     int left = 0;

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "EditorFixture.h"
+#include "common/FileSizeLimit.h"
 #include "common/ScriptedMessages.h"
 #include "core/platform/FormTimer.h"
 #include "core/records/DataFiles.h"
@@ -158,6 +159,66 @@ TEST_F(EditorTest, FullTablesSaveAndTheProgramAndTheEditorKeepRunning) {
     EXPECT_EQ(read.PlayerCount, PlayerCapacity);
     EXPECT_EQ(read.StatsCount, StatsCapacity);
     EXPECT_EQ(read.StatsRecords[StatsCapacity][StatsField::Player], "S9999");
+}
+
+TEST_F(EditorTest, AFailedSaveNamesItsFileAndKeepsTheEditorTheGridAndTheTablesToSaveAgain) {
+    addGames(3);
+    addPlayers(2);
+    addStats(2);
+    struct Case {
+        const char* type;
+        const char* file;
+        const char* message;
+        int row, col;
+        std::function<std::string()> inMemory;
+    };
+    RecordStore& store = world->store;
+    const Case cases[] = {
+        {"PRORAVore", "VX/gf1.ini", "Unable to save RAVore settings!", 2, 1,
+         [&] { return store.GameRecords[2][GameField::Player]; }},
+        {"PROKVPlayerList", "pl1.ini", "Unable to save KVPL settings!", 2, 1,
+         [&] { return store.PlayerList[2][PlayerField::Name]; }},
+        {"PROKVStats", "sf1.ini", "Unable to save KVStats settings!", 1, 1,
+         [&] { return store.StatsRecords[1][StatsField::Player]; }},
+        {"PROKVVitals", "vitals1.ini", "Unable to save KVVital settings!", 1, 2,
+         [&] { return store.Vitals[VitalsField::HostName]; }},
+    };
+    ASSERT_TRUE(inEditor([&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.type);
+            pick(c.type);
+            click(c.row, c.col);
+            saveToGrid("Edited");
+            Messages().clear();
+            {
+                const FileSizeLimit full(8); // a disk with no room for the file
+                press("cmdSave");
+            }
+            ASSERT_EQ(Messages().shown.size(), 1u);
+            EXPECT_EQ(Messages().last().text, c.message);
+            EXPECT_EQ(Messages().last().title, "Error!");
+            EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
+            EXPECT_EQ(endings + stops, 0);
+            EXPECT_FALSE(editor->IsUnloaded());
+            EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
+            EXPECT_EQ(readDataFile(c.file), ""); // no file torn or half written
+            EXPECT_EQ(typeBox()->currentText().toStdString(), c.type);
+            EXPECT_EQ(cell(c.row, c.col), "Edited");
+            EXPECT_EQ(c.inMemory(), "Edited");
+
+            // Room made: the same grid saves.
+            Messages().clear();
+            press("cmdSave");
+            EXPECT_EQ(Messages().texts(), std::vector<std::string>{"Record Saved!"});
+            EXPECT_NE(readDataFile(c.file), "");
+        }
+    }));
+    // Every table kept what was edited, the others included.
+    EXPECT_EQ(store.GameCount, 3);
+    EXPECT_EQ(store.PlayerCount, 2);
+    EXPECT_EQ(store.StatsCount, 2);
+    EXPECT_EQ(store.GameRecords[3][GameField::Player], "G3");
+    EXPECT_EQ(store.PlayerList[1][PlayerField::Name], "P1");
 }
 
 TEST_F(EditorTest, ClosingRefreshesTheMenuThatIsOpenAndAWaitingOptionNeverFires) {

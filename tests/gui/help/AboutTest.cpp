@@ -46,7 +46,7 @@ class AboutTest : public WorldTest {
 TEST_F(AboutTest, CaptionsPlacesAndTheLink) {
     open();
     EXPECT_EQ(about->windowTitle(), "About MirraboKelvaro 2002 VX Version");
-    EXPECT_EQ(about->size(), QSize(312, 315)); // 4680 by 4725 twips
+    EXPECT_EQ(about->size(), QSize(382, 315)); // 5730 by 4725 twips: the title whole in its bar
     EXPECT_EQ(about->font().family(), "DejaVu Sans");
     EXPECT_DOUBLE_EQ(about->font().pointSizeF(), 8.25);
     const struct {

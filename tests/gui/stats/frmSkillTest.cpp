@@ -84,7 +84,7 @@ TEST_F(SkillScreenTest, SkillEvaluateRatesThePlayerInOneHundredAndFourTicks) {
         EXPECT_EQ(grid()->ColWidth(0), 1500);
         for (int col = 1; col <= 8; ++col) {
             EXPECT_EQ(grid()->TextMatrix(0, col), Categories[col]);
-            EXPECT_EQ(grid()->ColWidth(col), Px(1000) * TwipsPerPixel); // 1000 twips, to the pixel
+            EXPECT_EQ(grid()->ColWidth(col), 1035); // wide enough for "Min Game"
         }
         for (int row = 1; row <= 13; ++row)
             EXPECT_EQ(grid()->TextMatrix(row, 0), Levels[row]);

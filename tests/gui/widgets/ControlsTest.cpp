@@ -1,6 +1,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -77,6 +78,47 @@ TEST_F(ControlsTest, ALinkLabelLooksLikeALinkAndReportsItsClick) {
     form.show();
     QTest::mouseClick(link, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ControlsTest, ADisabledClickLabelIsDrawnGrayAsADisabledLabelWhateverItsColour) {
+    struct Case {
+        const char* what;
+        std::function<ClickLabel*()> make;
+        unsigned int colour;
+    };
+    const Case cases[] = {
+        {"a link",
+         [&] {
+             return NewLinkLabel(&form, "lblLink", "Read from Saved Location", {240, 120, 3000, 285});
+         },
+         VbBlue},
+        {"a coloured click label, disabled before its colour is set",
+         [&] {
+             ClickLabel* label =
+                 NewClickLabel(&form, "lblRed", "Read from Saved Location", {240, 120, 3000, 285});
+             label->setEnabled(false);
+             SetForeColor(label, VbDarkRed);
+             return label;
+         },
+         VbDarkRed},
+    };
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClickLabel* label = c.make();
+        // The same caption in the same font on a plain label.
+        QLabel plain(label->text(), &form);
+        plain.setFont(label->font());
+        plain.setGeometry(label->geometry());
+        plain.show();
+        label->setEnabled(true);
+        EXPECT_EQ(ForeColor(label), c.colour);
+        EXPECT_NE(label->grab().toImage(), plain.grab().toImage()); // in its colour while enabled
+        label->setEnabled(false);
+        plain.setEnabled(false);
+        EXPECT_EQ(label->grab().toImage(), plain.grab().toImage());
+        delete label;
+    }
 }
 
 TEST_F(ControlsTest, BoxesTakeTheirMostCharactersAndAPasswordBoxShowsStars) {

@@ -13,8 +13,9 @@ namespace mk {
 frmSavedFileLoc::frmSavedFileLoc(World& world, Screens&)
     : Form("frmSavedFileLoc", "File Location", 6000, 1800), world_(world) {
     CommonDialog1.owner = this;
-    NewLabel(this, "Label1", "Current Saved Location for ", {240, 240, 2400, 285});
-    lblFileType = NewLabel(this, "lblFileType", {}, {2640, 240, 3120, 285});
+    // The kind's name follows the caption's blank, and ends where the path box ends.
+    NewLabel(this, "Label1", "Current Saved Location for ", {240, 240, 2490, 285});
+    lblFileType = NewLabel(this, "lblFileType", {}, {2730, 240, 3030, 285});
     txtFilePath = NewTextBox(this, "txtFilePath", {240, 660, 5520, 315});
     cmdOpen = NewButton(this, "cmdOpen", "Open", {240, 1140, 1200, 435});
     cmdSave = NewButton(this, "cmdSave", "Save", {1560, 1140, 1200, 435});

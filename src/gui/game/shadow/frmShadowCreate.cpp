@@ -30,23 +30,23 @@ constexpr unsigned int PaleRed = 0xC0C0FF;
 } // namespace
 
 frmShadowCreate::frmShadowCreate(World& world, Screens& screens)
-    : Form("frmShadowCreate", "Shadow Player - Create - Configuration", 6060, 4260), world_(world),
+    : Form("frmShadowCreate", "Shadow Player - Create - Configuration", 6060, 4500), world_(world),
       screens_(screens) {
     NewLabel(this, "Label1", "E-mail Destination", {240, 285, 1800, 285});
     NewLabel(this, "Label2", "Your E-mail Address", {240, 705, 1800, 285});
     for (int k = 1; k <= 2; ++k)
         cboEmail[k] =
             NewAddressBox(this, QString("cboEmail_%1").arg(k), {2160, 240 + (k - 1) * 420, 3600, 315});
-    Label3 = NewLabel(this, "Label3", Explanation, {240, 1140, 5520, 1680}, {.wordWrap = true});
+    Label3 = NewLabel(this, "Label3", Explanation, {240, 1140, 5520, 1920}, {.wordWrap = true});
     Label3->setAutoFillBackground(true);
     SetBackColor(Label3, VbWhite);
     Label4 =
         NewLabel(this, "Label4", "Both computers must be able to send e-mail or game data will not be sent.",
-                 {240, 2940, 5520, 435}, {.align = Qt::AlignCenter, .wordWrap = true});
+                 {240, 3180, 5520, 435}, {.align = Qt::AlignCenter, .wordWrap = true});
     Label4->setAutoFillBackground(true);
     SetBackColor(Label4, PaleRed);
-    cmdOK = NewButton(this, "cmdOK", "Let's Play!", {1140, 3540, 1680, 495}, "Let's Play");
-    cmdBack = NewButton(this, "cmdBack", "Go Back", {3060, 3540, 1680, 495}, "Go Back To Menu");
+    cmdOK = NewButton(this, "cmdOK", "Let's Play!", {1140, 3780, 1680, 495}, "Let's Play");
+    cmdBack = NewButton(this, "cmdBack", "Go Back", {3060, 3780, 1680, 495}, "Go Back To Menu");
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { WithErrorStop([this] { cmdOK_Click(); }); });
     connect(cmdBack, &QPushButton::clicked, this, [this] { Unload(); });
