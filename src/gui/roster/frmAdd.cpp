@@ -110,6 +110,8 @@ bool frmAdd::RefusedName() {
         RefuseEntry("That name has already been used. Please enter another one!", txtPlayer);
     else if (IsBlank(*name))
         RefuseEntry("Please enter a valid player name!", txtPlayer);
+    else if (!IsCreatableName(*name)) // pasted past the key filter: another computer would refuse it
+        RefuseEntry(InvalidCharacterMessage, txtPlayer);
     else
         return false;
     return true;
