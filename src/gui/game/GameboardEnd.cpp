@@ -4,6 +4,7 @@
 #include "core/records/ShadowFile.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
+#include "gui/game/DiceTray.h"
 #include "gui/game/ShadowMail.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
@@ -24,7 +25,7 @@ const std::string MailFailed =
 } // namespace
 
 void frmGameboard::EndGame() {
-    lblRollIndicator->setText("GAME COMPLETE!");
+    dice_->SetIndicator("GAME COMPLETE!");
     DrawTurn();
 
     CloseGame(world_, game_);
