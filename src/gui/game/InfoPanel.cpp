@@ -2,7 +2,7 @@
 
 #include "core/platform/CodePage.h"
 #include "core/records/Words.h"
-#include "gui/game/ScoreSheets.h"
+#include "gui/game/ScoreGrid.h"
 #include "gui/widgets/Controls.h"
 
 namespace mk {

@@ -1,24 +1,10 @@
 #include "gui/game/ScoreSheets.h"
 
 #include "core/platform/CodePage.h"
-#include "core/util/Numbers.h"
+#include "gui/game/ScoreGrid.h"
 #include "gui/widgets/Controls.h"
 
 namespace mk {
-
-void LayOutSeatColumns(FlexGrid& grid) {
-    for (int seat = 1; seat <= 4; ++seat) {
-        grid.SetTextMatrix(0, seat, IntText(seat));
-        grid.SetColWidth(seat, 600);
-    }
-}
-
-void SelectSeatColumn(FlexGrid& grid, int seat, int lastRow) {
-    grid.SetRow(0);
-    grid.SetCol(seat);
-    grid.SetRowSel(lastRow);
-    grid.SetColSel(seat);
-}
 
 // From the chosen line and Cash Out down to the foot of the sheets.
 ScoreSheets::ScoreSheets(QWidget* board) : BoardPanel(board, "ScoreSheets", {240, 2760, 7560, 3360}) {

@@ -13,11 +13,6 @@
 
 namespace mk {
 
-// Seats 1 to 4 across a score grid: their headings and widths.
-void LayOutSeatColumns(FlexGrid& grid);
-// Selects the seat's whole column of a score grid, from the heading down to lastRow.
-void SelectSeatColumn(FlexGrid& grid, int seat, int lastRow);
-
 class ScoreSheets : public BoardPanel {
     Q_OBJECT
   public:
