@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/platform/RunTimeError.h"
-
 namespace mk {
 namespace {
 
@@ -29,14 +27,6 @@ void StopProgram(const std::string& message, const std::string& title, MsgIcon i
     MsgBox(message, title, icon);
     endHandler()(1);
     throw ProgramStopped{message};
-}
-
-void Guarded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const RunTimeError& error) {
-        StopProgram(std::string("Run-time error: ") + error.what(), DefaultMessageTitle);
-    }
 }
 
 } // namespace mk

@@ -26,9 +26,4 @@ EndHandler SetEndHandler(EndHandler handler);
 [[noreturn]] void StopProgram(const std::string& message, const std::string& title = "Error!",
                               MsgIcon icon = MsgIcon::Critical);
 
-// Runs a handler that has no error exit of its own: a run-time error inside it shows the run time's
-// message and stops the program unsaved, instead of crossing the event loop. Screens reach it through
-// their base's error stop.
-void Guarded(const std::function<void()>& handler);
-
 } // namespace mk

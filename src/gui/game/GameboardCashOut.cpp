@@ -1,41 +1,44 @@
-#include "core/platform/CodePage.h"
+#include "gui/game/DiceTray.h"
+#include "gui/game/ScoreSheets.h"
+#include "gui/game/ShadowSeat.h"
+#include "gui/game/TypedDice.h"
 #include "gui/game/frmGameboard.h"
 
 // Choosing a score line in the sheets, scoring it at the cash-out, and handing the board to the next
 // seat, the next round or the game end.
 namespace mk {
 
-// The row alone chooses the line, for the seat on turn, whatever column was clicked.
-void frmGameboard::ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine) {
+// The row alone chooses the line, for the seat on turn, whatever column was clicked. The upper
+// sheet's "TOTAL" clears the choice; the lower sheet's chooses its first line.
+void frmGameboard::ChooseLine(Sheet sheet) {
     if (SuppressGridEvents || ShadowSeatOnTurn())
         return;
-    int row = sheet.RowSel();
+    int row = sheets_->RowSel(sheet);
     if (row == TotalRow) {
-        if (!totalChoosesFirstLine) {
+        if (sheet == Sheet::Upper) {
             game_.ClearChoice();
             DrawTurn();
             return;
         }
-        sheet.SetRowSel(1);
+        sheets_->SetRowSel(sheet, 1);
         row = 1;
     }
-    const std::string caption = RowCaption(&sheet == msfNumbers ? Sheet::Upper : Sheet::Lower, row);
+    const std::string caption = RowCaption(sheet, row);
     const Refusal refusal = game_.ChooseLine(caption);
     // The line clicked shows as the choice while the message that refuses it is up.
-    lblChoice->setText(ToQt(caption));
+    sheets_->ShowChoice(caption);
     HighlightColumn();
     Done(refusal);
     DrawTurn();
 }
 
 void frmGameboard::cmdCashOut_Click() {
-    if (replay_.CashOutWaits())
+    if (shadow_->CashOutWaits())
         return;
     if (!ScoreChoice())
         return;
     SuppressDieTextEvents = true;
-    for (int die = 1; die <= 5; ++die)
-        txtDie[static_cast<std::size_t>(die)]->clear();
+    typed_->Clear();
     SuppressDieTextEvents = false;
     if (game_.GameOver())
         EndGame();
@@ -55,11 +58,11 @@ bool frmGameboard::ScoreChoice() {
 }
 
 void frmGameboard::StartNextTurn() {
-    lblRollIndicator->setText("ROLL DICE TO CONTINUE");
+    dice_->SetIndicator("ROLL DICE TO CONTINUE");
     DrawTurn();
     RefreshInfo();
     if (ShadowSeatOnTurn())
-        tmrRollDelay->setEnabled(true);
+        shadow_->WaitToRoll();
     HighlightColumn();
 }
 

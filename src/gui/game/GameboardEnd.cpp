@@ -4,6 +4,7 @@
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/shadow/ShadowFile.h"
+#include "gui/game/DiceTray.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
@@ -24,7 +25,7 @@ const std::string MailFailed =
 } // namespace
 
 void frmGameboard::EndGame() {
-    lblRollIndicator->setText("GAME COMPLETE!");
+    dice_->SetIndicator("GAME COMPLETE!");
     DrawTurn();
 
     CloseGame(world_, game_);
@@ -105,23 +106,21 @@ void frmGameboard::Form_Unload(bool& cancel) {
         return;
     // A close by the user that got through: a game still running is recorded as abandoned, and the
     // program goes on at the main menu, where leaving saves everything.
-    try {
+    const bool recorded = WithErrorExit([&] {
         if (world_.GameType != GameKind::Practice && !game_.GameOver()) {
             RecordGameResults(world_, game_.GameOver());
             CountCanceledGames(world_);
         }
-    } catch (const RunTimeError&) {
-        screens_.ShowErrorSave();
-        return;
-    }
-    screens_.ShowMainMenu();
+    });
+    if (recorded)
+        screens_.ShowMainMenu();
 }
 
-void frmGameboard::ShutdownAfterError() {
+bool frmGameboard::PrepareErrorExit() {
     if (IsUnloaded())
-        return;
-    leaving_ = true;
-    mk::ShutdownAfterError(screens_, *this);
+        return false;
+    leaving_ = true; // the board's own close must not record the game or open the menu
+    return true;
 }
 
 } // namespace mk

@@ -1,12 +1,12 @@
-#include "core/platform/CodePage.h"
-#include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/util/Numbers.h"
+#include "gui/game/InfoPanel.h"
+#include "gui/game/TurnHeading.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/frmGameboardChoice.h"
 #include "gui/widgets/Screens.h"
 
-// The information panel: whose turn, which roll and round, and the figures against the recorded games.
+// The figures the board shows: whose turn, which roll and round in the heading, and in the
+// information panel the figures against the recorded games.
 namespace mk {
 
 void frmGameboard::UpdateScreenInfo() {
@@ -26,32 +26,19 @@ std::string frmGameboard::ChoicePersonalRank() {
 void frmGameboard::RefreshInfo() {
     const PlayPosition at = game_.Position();
     const auto& seat = world_.CurrentGame[static_cast<std::size_t>(at.CurrentPlayer)];
-    lblPlayer->setText(ToQt(seat[GameField::Player]));
-    const std::string status = RollStatus(game_.RollNumber());
-    if (!status.empty())
-        lblStatus->setText(ToQt(status));
-    lblType->setText(ToQt(world_.GameType));
-    lblRound->setText(ToQt(IntText(at.CurrentRound)));
-    lblOrder->setText(ToQt(IntText(at.CurrentPlayer)));
-    lblUrAvg->setText(ToQt(seat[CurrentGameField::PersonalAvg(at.CurrentRound)]));
-    lblOverallAvg->setText(ToQt(RoundAverageTable[static_cast<std::size_t>(at.CurrentRound)].Avg));
-    lblOverallRnk->setText(ToQt(OverallRank(world_, at)));
-    lblCurrentRnk->setText(ToQt(CurrentRank(world_, at)));
-    lblPersonalRnk->setText(ToQt(PersonalRank(world_, at)));
-    lblChoiceRnk->setText(ToQt(mk::ChoicePersonalRank(world_, at)));
+    heading_->ShowTurn(seat[GameField::Player], RollStatus(game_.RollNumber()), world_.GameType, at);
+    SeatFigures figures;
+    figures.yourAvg = seat[CurrentGameField::PersonalAvg(at.CurrentRound)];
+    figures.overallAvg = RoundAverageTable[static_cast<std::size_t>(at.CurrentRound)].Avg;
+    figures.overallRank = OverallRank(world_, at);
+    figures.currentRank = CurrentRank(world_, at);
+    figures.personalRank = PersonalRank(world_, at);
+    figures.choiceRank = mk::ChoicePersonalRank(world_, at);
+    info_->ShowFigures(figures);
 }
 
 void frmGameboard::ShowSidePanelPlayer() {
-    const std::string& player = world_.SidePanelPlayer;
-    if (player == OverallChoice) {
-        lblChoiceAvg->setText("Overall Avg");
-        lblChoiceRank->setText("Other Rank?");
-        lblChoiceRnk->hide();
-    } else {
-        lblChoiceAvg->setText(ToQt(player + "'s Avg"));
-        lblChoiceRank->setText(ToQt(player + "'s Rank:"));
-        lblChoiceRnk->show();
-    }
+    info_->ShowSidePanelPlayer(world_.SidePanelPlayer);
 }
 
 void frmGameboard::lblChoice_Click() {

@@ -1,31 +1,23 @@
+#include "gui/game/ShadowSeat.h"
 #include "gui/game/frmGameboard.h"
 
-// The automatic second seat of a "Shadow-Play" game, paced by its timers: a pause before each roll,
-// the recorded dice shown at the roll's stop, then either a pick step per changed die and the next
-// roll, or a pause and the cash-out of the recorded line. At most one of the three runs at a time.
+// The automatic second seat of a "Shadow-Play" game presses the board's buttons when its waits run
+// out: the roll after its pause, the dice it marks one pick step at a time, the cash-out after its
+// pause.
 namespace mk {
 
 void frmGameboard::tmrRollDelay_Timer() {
-    tmrRollDelay->setEnabled(false);
+    shadow_->EndRollWait();
     cmdRoll_Click(1);
 }
 
-// At the stop of the seat's roll: the recorded dice replace the ones the shake drew.
-void frmGameboard::ShowRecordedRoll() {
-    const ShadowNext next = replay_.ShowRecordedRoll();
-    (next == ShadowNext::Pick ? tmrPickDelay : tmrChooseDelay)->setEnabled(true);
-}
-
 void frmGameboard::tmrPickDelay_Timer() {
-    if (replay_.PickStep()) {
-        tmrPickDelay->setEnabled(false);
-        tmrRollDelay->setEnabled(true);
-    }
+    shadow_->PickStep();
     DrawDice();
 }
 
 void frmGameboard::tmrChooseDelay_Timer() {
-    tmrChooseDelay->setEnabled(false);
+    shadow_->EndChooseWait();
     cmdCashOut_Click();
 }
 

@@ -5,6 +5,10 @@
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/util/Text.h"
+#include "gui/game/DiceTray.h"
+#include "gui/game/InfoPanel.h"
+#include "gui/game/ShadowSeat.h"
+#include "gui/game/TurnHeading.h"
 #include "gui/game/frmGameboard.h"
 
 // Opening the board and starting a game on it: a new game, or the display of a finished duel.
@@ -23,7 +27,7 @@ void frmGameboard::Form_Load() {
 }
 
 void frmGameboard::StartGame() {
-    replay_.Start();
+    shadow_->Start();
     if (world_.GameType == GameKind::ShadowPlayComplete)
         ShowCompletedDuel();
     else
@@ -33,7 +37,7 @@ void frmGameboard::StartGame() {
 void frmGameboard::StartNewGame() {
     RoundAverageTable = {};
     game_.StartNewGame();
-    lblTotalPlayer->setText(ToQt(world_.NumberOfPlayers));
+    heading_->ShowSeatCount(world_.NumberOfPlayers);
 
     const std::string& remembered = world_.store.Memory[MemoryField::LastSidePanelPlayer];
     if (!IsBlank(remembered) && FindPlayer(world_.store, remembered)) {
@@ -41,7 +45,7 @@ void frmGameboard::StartNewGame() {
         ShowSidePanelPlayer();
     }
 
-    lblRollIndicator->setText("ROLL DICE TO BEGIN");
+    dice_->SetIndicator("ROLL DICE TO BEGIN");
     DrawTurn();
     DrawSheets();
     mk::CalculateOverallAverage(world_, RoundAverageTable);
@@ -58,20 +62,19 @@ void frmGameboard::ShowCompletedDuel() {
     if (CreatorWinsDuel(world_)) {
         MsgBox("You have won!! " + creatorTotal + " - " + playedTotal, "And The Winner Is...",
                MsgIcon::Information);
-        lblRollIndicator->setText(ToQt("You have beaten " + played[GameField::Player] + "!"));
+        dice_->SetIndicator(ToQt("You have beaten " + played[GameField::Player] + "!"));
     } else {
         MsgBox("You have lost!! " + playedTotal + " - " + creatorTotal, "Unfortunately...",
                MsgIcon::Information);
-        lblRollIndicator->setText(ToQt("You have lost to " + played[GameField::Player] + "!"));
+        dice_->SetIndicator(ToQt("You have lost to " + played[GameField::Player] + "!"));
     }
     DrawSheetColumn(1, RecordedColumn(creator));
     DrawSheetColumn(2, RecordedColumn(played));
 
     RecordPlayedGame(world_, game_);
 
-    for (QLabel* label : {lblPlayer, lblStatus, lblType, lblRound, lblOrder, lblUrAvg, lblOverallAvg,
-                          lblOverallRnk, lblCurrentRnk, lblPersonalRnk})
-        label->clear();
+    heading_->Clear();
+    info_->ClearFigures();
     DrawTurn();
     FinishEndOfGame(std::nullopt);
 }

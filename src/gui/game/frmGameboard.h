@@ -1,30 +1,28 @@
 #pragma once
 // The gameboard: the screen of the game in play. The game itself (dice, marks, rolls, sheets, turns
-// and rounds) is a GameState; the board draws it, forwards the player's clicks to it, shows the figures
-// of the game in play and ends the game with its records. Its handlers are split by subject over the
-// Gameboard*.cpp files.
+// and rounds) is a GameState; the board owns it, places the parts the player sees (the heading, the
+// dice, the score sheets, the information panel, the typed dice) and the automatic shadow seat, draws
+// the game on them, acts on what they report, and ends the game with its records. Its handlers are
+// split by subject over the Gameboard*.cpp files.
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/game/GameState.h"
-#include "core/game/PlayFigures.h"
-#include "core/game/ShadowReplay.h"
 #include "core/platform/FormTimer.h"
-#include "core/platform/RunTimeError.h"
-#include "gui/widgets/ClickLabel.h"
-#include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/Form.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {
 
-class Screens;
+class DiceTray;
+class InfoPanel;
+class ScoreSheets;
+class ShadowSeat;
+class TurnHeading;
+class TypedDice;
 struct World;
 
 class frmGameboard : public Form {
@@ -59,14 +57,19 @@ class frmGameboard : public Form {
             timer->setEnabled(true);
     }
 
+  protected:
+    bool PrepareErrorExit() override;
+
   private:
-    // The board's timers, every one.
+    // The board's timers, every one: the shake's tick and stop, the shadow seat's pick, roll and
+    // choose, the end of the game.
     std::array<FormTimer*, 6> Timers() const;
     // Stops every running timer of the board; the ones it stopped.
     std::vector<FormTimer*> HoldTimers();
 
-    // Layout (GameboardLayout.cpp).
+    // The parts of the board and what their events call (GameboardLayout.cpp).
     void BuildControls();
+    void ConnectParts();
     void LayOutSheets();
     void ApplyDelays();
     void lblSettings_Click();
@@ -78,18 +81,15 @@ class frmGameboard : public Form {
     void tmrDieChange_Timer();
     void tmrDieStop_Timer();
     void RollDice(const std::string& mode);
-    void lblCheat_DblClick();
-    void txtCheat_Change();
     void txtDie_Change(int index);
 
     // The automatic shadow seat's timers (GameboardShadow.cpp).
     void tmrRollDelay_Timer();
     void tmrPickDelay_Timer();
     void tmrChooseDelay_Timer();
-    void ShowRecordedRoll();
 
     // Choosing a line and cashing out (GameboardCashOut.cpp).
-    void ChooseLine(FlexGrid& sheet, bool totalChoosesFirstLine);
+    void ChooseLine(Sheet sheet);
     void msfScore_SelectionEvent();
     void cmdCashOut_Click();
     bool ScoreChoice();
@@ -115,14 +115,11 @@ class frmGameboard : public Form {
     void FinishEndOfGame(const std::optional<std::string>& detailMessage);
     void tmrEndGame_Timer();
     void LeaveFor(const std::string& nextForm);
-    void ShutdownAfterError();
 
     // The information panel (GameboardPanel.cpp).
     void RefreshInfo();
     void lblChoice_Click();
 
-    // Runs a board procedure; a run-time error in it takes the board's error exit.
-    template <class Procedure> void WithErrorExit(Procedure procedure);
     // Whether the seat on turn is the automatic shadow seat, whose turn takes no user input.
     bool ShadowSeatOnTurn() const { return game_.ShadowSeatOnTurn(); }
 
@@ -130,55 +127,18 @@ class frmGameboard : public Form {
     Screens& screens_;
 
     GameState game_{world_};
-    ShadowReplay replay_{world_, game_};
     bool SuppressGridEvents = false;
     bool SuppressDieTextEvents = false;
     RoundAverages RoundAverageTable;
     bool leaving_ = false; // the board itself is unloading for the next screen
 
-    std::array<ClickLabel*, 6> fraDie{};           // 1..5
-    std::array<std::array<QWidget*, 8>, 6> pips{}; // [die][Pos1..Pos7]
-    std::array<QPushButton*, 2> cmdRoll{};
-    QPushButton* cmdCashOut = nullptr;
-    FlexGrid* msfNumbers = nullptr;
-    FlexGrid* msfBlackjack = nullptr;
-    FlexGrid* msfScore = nullptr;
-    QLabel* lblRollIndicator = nullptr;
-    QLabel* lblChoice = nullptr;
-    QLabel* lblStatus = nullptr;
-    QLabel* lblPlayer = nullptr;
-    QLabel* lblType = nullptr;
-    QLabel* lblRound = nullptr;
-    QLabel* lblOrder = nullptr;
-    QLabel* lblTotalPlayer = nullptr;
-    QLabel* lblUrAvg = nullptr;
-    QLabel* lblOverallAvg = nullptr;
-    QLabel* lblOverallRnk = nullptr;
-    QLabel* lblCurrentRnk = nullptr;
-    QLabel* lblPersonalRnk = nullptr;
-    QLabel* lblChoiceRnk = nullptr;
-    ClickLabel* lblChoiceAvg = nullptr;
-    ClickLabel* lblChoiceRank = nullptr;
-    ClickLabel* lblCheat = nullptr;
-    QLineEdit* txtCheat = nullptr;
-    std::array<QLineEdit*, 6> txtDie{}; // 1..5
-    ClickLabel* lblSettings = nullptr;
-    ClickLabel* lblGameStats = nullptr;
-    ClickLabel* lblHelp = nullptr;
-    FormTimer* tmrDieChange = nullptr;
-    FormTimer* tmrDieStop = nullptr;
-    FormTimer* tmrPickDelay = nullptr;
-    FormTimer* tmrRollDelay = nullptr;
-    FormTimer* tmrChooseDelay = nullptr;
+    TurnHeading* heading_ = nullptr;
+    DiceTray* dice_ = nullptr;
+    ScoreSheets* sheets_ = nullptr;
+    InfoPanel* info_ = nullptr;
+    TypedDice* typed_ = nullptr;
+    ShadowSeat* shadow_ = nullptr;
     FormTimer* tmrEndGame = nullptr;
 };
-
-template <class Procedure> void frmGameboard::WithErrorExit(Procedure procedure) {
-    try {
-        procedure();
-    } catch (const RunTimeError&) {
-        ShutdownAfterError();
-    }
-}
 
 } // namespace mk

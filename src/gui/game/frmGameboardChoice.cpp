@@ -1,7 +1,6 @@
 #include "gui/game/frmGameboardChoice.h"
 
 #include "core/platform/CodePage.h"
-#include "core/platform/ProgramEnd.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "gui/game/frmGameboard.h"
@@ -18,7 +17,7 @@ frmGameboardChoice::frmGameboardChoice(World& world, Screens& screens)
     lstPlayer->setObjectName("lstPlayer");
     PlaceTwips(lstPlayer, 240, 840, 3720, 2520);
     lblSave = NewLinkLabel(this, "lblSave", "Save", {1800, 3540, 720, 285}, {}, "Personal Statistics");
-    connect(lblSave, &ClickLabel::clicked, this, [this] { Guarded([this] { lblSave_Click(); }); });
+    connect(lblSave, &ClickLabel::clicked, this, [this] { WithErrorStop([this] { lblSave_Click(); }); });
 }
 
 void frmGameboardChoice::Form_Load() {

@@ -78,7 +78,11 @@ template <class Handler> bool Form::WithErrorExit(Handler&& handler) {
 }
 
 template <class Handler> void Form::WithErrorStop(Handler&& handler) {
-    Guarded(std::forward<Handler>(handler));
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const RunTimeError& error) {
+        StopProgram(std::string("Run-time error: ") + error.what(), DefaultMessageTitle);
+    }
 }
 
 constexpr int PointerNormal = 0;

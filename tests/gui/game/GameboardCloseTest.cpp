@@ -68,6 +68,20 @@ TEST_F(Close, AnEarlyQuitRecordsTheUnfinishedGameCountsItCanceledAndReturnsToThe
     EXPECT_EQ(world->store.StatsRecords[1][StatsField::OGComplete], "0"); // nothing folded
 }
 
+TEST_F(Close, ARunTimeErrorWhileRecordingTheAbandonedGameTakesTheErrorExitOnce) {
+    open("Competition", {"Ann", "Bob"});
+    turn("66666", "msfNumbers", 1);
+    world->store.StatsRecords[1][StatsField::OGCanceled] = "x"; // no number to count on
+    int unloads = 0;
+    QObject::connect(board, &Form::unloaded, [&] { ++unloads; });
+    closeWithHelpOpen();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    EXPECT_EQ(world->CurrentForm, "frmShutdown-Error");
+    EXPECT_NE(screens->find<frmShutdown>(), nullptr);
+    EXPECT_FALSE(menuShown());
+}
+
 TEST_F(Close, ACloseThatGetsThroughRecordsNothingForPracticeOrAfterTheEnd) {
     open("Practice", {"Ann", "Bob"});
     turn("66666", "msfNumbers", 1);
