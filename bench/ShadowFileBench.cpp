@@ -11,8 +11,8 @@
 
 #include "core/exchange/ShadowReceive.h"
 #include "core/exchange/ShadowTestFiles.h"
+#include "core/platform/Files.h"
 #include "core/records/Words.h"
-#include "core/util/Files.h"
 #include "core/util/Numbers.h"
 
 namespace mk {

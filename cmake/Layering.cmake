@@ -2,7 +2,10 @@
 # above its own, in quotes or in angle brackets, stops the configuration with the file and the include
 # named.
 #   core never includes gui, a widget or a Qt GUI header; inside core:
-#     exchange -> game and stats -> records -> util and platform, and help, editor -> records;
+#     exchange -> game and stats -> records -> util -> platform, and help, editor -> records: the
+#     seams to the system (platform) stand on nothing of the project's own;
+#   a private folder is open only to the folder that holds it: core/stats/ranking, the ranking's
+#     speed code, to core/stats;
 #   gui includes any of core; inside gui:
 #     app -> game -> stats -> help -> widgets (the board shows the statistics), app -> roster -> help,
 #     app -> exchange -> help, app -> editor -> help: every screen can open the help screen.
@@ -14,7 +17,7 @@ function(mk_check_layering source_root)
   set(allowed_core_stats stats records util platform)
   set(allowed_core_records records util platform)
   set(allowed_core_util util platform)
-  set(allowed_core_platform util platform)
+  set(allowed_core_platform platform)
   set(allowed_core_help help records util platform)
   set(allowed_core_editor editor records util platform)
   set(allowed_gui_app app game stats roster exchange editor help widgets)
@@ -25,6 +28,7 @@ function(mk_check_layering source_root)
   set(allowed_gui_editor editor help widgets)
   set(allowed_gui_help help widgets)
   set(allowed_gui_widgets widgets)
+  set(private_folders core/stats/ranking)
   set(problems "")
   foreach(source ${sources})
     string(REGEX MATCH "^(core|gui)/([a-z]+)/" _ ${source})
@@ -44,6 +48,12 @@ function(mk_check_layering source_root)
           list(APPEND problems "${source}: ${line} (${side}/${layer} includes ${side}/${target})")
         endif()
       endif()
+      foreach(private ${private_folders})
+        get_filename_component(owner ${private} DIRECTORY)
+        if(line MATCHES "[\"<]${private}/" AND NOT source MATCHES "^${owner}/")
+          list(APPEND problems "${source}: ${line} (${private} is private to ${owner})")
+        endif()
+      endforeach()
     endforeach()
   endforeach()
   if(problems)

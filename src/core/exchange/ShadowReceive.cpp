@@ -1,9 +1,9 @@
 #include "core/exchange/ShadowReceive.h"
 
 #include "core/exchange/ShadowChecks.h"
+#include "core/platform/Files.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 
 namespace mk {

@@ -4,10 +4,10 @@
 
 #include "core/game/ShadowResults.h"
 #include "core/platform/Clock.h"
+#include "core/platform/Files.h"
 #include "core/platform/Mailer.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/ShadowFile.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {

@@ -10,12 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records/RecordPrefetch.h"
 #include "core/records/TableCount.h"
 #include "core/stats/GameStatsIndex.h"
-#include "core/stats/GameStatsParts.h"
 #include "core/stats/PlayerRanking.h"
-#include "core/stats/ranking/RecordPrefetch.h"
 #include "core/util/Numbers.h"
+#include "core/util/TableRanges.h"
 
 namespace mk {
 namespace {

@@ -15,11 +15,11 @@
 #include "core/game/GameState.h"
 #include "core/game/PlayFigures.h"
 #include "core/game/ShadowReplay.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/RunTimeError.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {

@@ -3,7 +3,7 @@
 
 #include "core/exchange/ShadowLoadFixture.h"
 #include "core/exchange/ShadowSpoiledFiles.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 namespace {

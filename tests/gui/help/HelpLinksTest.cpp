@@ -10,7 +10,6 @@
 #include "common/HelpScreen.h"
 #include "common/TestWorld.h"
 #include "core/help/HelpKeys.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/Init.h"
 #include "gui/app/Startup.h"
@@ -24,6 +23,7 @@
 #include "gui/stats/frmGameStats.h"
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/stats/frmSkill.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk::test {
 namespace {

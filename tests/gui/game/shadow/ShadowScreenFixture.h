@@ -10,8 +10,8 @@
 
 #include "common/TestWorld.h"
 #include "core/exchange/ShadowLoadFixture.h"
+#include "core/platform/Files.h"
 #include "core/records/Init.h"
-#include "core/util/Files.h"
 #include "gui/widgets/FileDialogs.h"
 #include "gui/widgets/Form.h"
 
