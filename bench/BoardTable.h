@@ -11,13 +11,13 @@
 #include "OffscreenApplication.h"
 
 #include "AnsweredBoxes.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/Messages.h"
 #include "core/records/Init.h"
 #include "core/records/World.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk::bench {

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "core/platform/FormTimer.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk::bench {
 

@@ -15,7 +15,6 @@
 #include "AnsweredBoxes.h"
 #include "OffscreenApplication.h"
 
-#include "core/platform/FormTimer.h"
 #include "core/records/Init.h"
 #include "core/records/World.h"
 #include "core/stats/PlayerStats.h"
@@ -23,6 +22,7 @@
 #include "core/stats/SkillRules.h"
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/stats/frmSkill.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Screens.h"
 #include "reference/LiteralPlayerStats.h"
 

@@ -9,10 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "core/platform/Files.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowReceive.h"
 #include "core/shadow/ShadowTestFiles.h"
-#include "core/util/Files.h"
 #include "core/util/Numbers.h"
 
 namespace mk {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ScriptedMessages.h"
-#include "core/platform/FormTimer.h"
+#include "gui/widgets/FormTimer.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 # The layering check (cmake/Layering.cmake) on small source trees: one that keeps the layering with
-# every spelling of an include, and one for each way of including a layer above its own, which the
-# check must refuse whether the path is written in quotes or in angle brackets. Each tree is
+# every spelling of an include, and one for each way of including a layer above its own or a folder
+# private to another, which the check must refuse whether the path is written in quotes or in angle
+# brackets. Each tree is
 # configured as a project of its own, as the game's sources are.
 #   cmake -DWORK_DIR=<scratch folder> -P LayeringTest.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -40,7 +41,10 @@ expect_layering(kept "downward-includes"
   "gui/game/E.cpp:<QWidget>"
   "core/exchange/F.cpp:\"core/game/Scoring.h\""
   "gui/exchange/G.cpp:\"gui/help/OpenHelp.h\""
-  "gui/app/H.cpp:\"gui/editor/frmRecordManipulate.h\"")
+  "gui/app/H.cpp:\"gui/editor/frmRecordManipulate.h\""
+  "core/util/I.cpp:\"core/platform/RunTimeError.h\""
+  "core/stats/J.cpp:<core/stats/ranking/PlayerStandings.h>"
+  "core/stats/ranking/K.cpp:\"core/stats/ranking/SameText.h\"")
 expect_layering(refused "core-up-in-quotes" "core/records/A.cpp:\"core/stats/PlayerRanking.h\"")
 expect_layering(refused "core-up-in-brackets" "core/records/A.cpp:<core/stats/PlayerRanking.h>")
 expect_layering(refused "gui-in-core-in-brackets" "core/util/A.h:<gui/app/Startup.h>")
@@ -48,3 +52,6 @@ expect_layering(refused "gui-up-in-brackets" "gui/roster/A.cpp:<gui/game/frmGame
 expect_layering(refused "widget-in-core" "core/game/A.cpp:<QWidget>")
 expect_layering(refused "help-up-to-exchange" "gui/help/A.cpp:\"gui/exchange/frmUpDownOthers.h\"")
 expect_layering(refused "game-up-to-exchange" "core/game/A.cpp:\"core/exchange/ExchangeFile.h\"")
+expect_layering(refused "platform-up-to-util" "core/platform/A.cpp:\"core/util/Text.h\"")
+expect_layering(refused "private-ranking-in-quotes" "core/exchange/A.cpp:\"core/stats/ranking/PlayerStandings.h\"")
+expect_layering(refused "private-ranking-in-brackets" "gui/stats/A.cpp:<core/stats/ranking/SameText.h>")

@@ -92,7 +92,7 @@ GameStatsCaptions LiteralGameStats(const RecordStore& store) {
     // 5. Titles.
     std::array<double, Titles + 1> best{};
     std::array<std::string, Titles + 1> holder;
-    std::array<bool, Titles + 1> named{};
+    std::array<bool, Titles + 1> named{}; // whether anybody holds the title (a single-game high may not)
     std::array<int, Titles + 1> attributed{};
     for (int i = 1; i <= n; ++i) {
         const StatsRecord& stats = store.StatsRecords[i];
@@ -137,7 +137,7 @@ GameStatsCaptions LiteralGameStats(const RecordStore& store) {
                 named[at] = true;
             } else {
                 // Single-game highs.
-                const bool raised = !named[at] || value > best[at];
+                const bool raised = value > best[at];
                 if (value > best[at]) {
                     attributed[at] = 0;
                     best[at] = value;
@@ -155,16 +155,19 @@ GameStatsCaptions LiteralGameStats(const RecordStore& store) {
                         if (k > attributed[at]) {
                             attributed[at] = k;
                             holder[at] = player;
+                            named[at] = true;
                             hit = true;
                         }
                         break;
                     }
-                    if (!hit && raised)
+                    if (!hit && raised) {
                         holder[at] = player;
+                        named[at] = true;
+                    }
                 } else if (attributed[at] == 0) {
                     holder[at] = player;
+                    named[at] = true;
                 }
-                named[at] = true;
                 shown.Lines[static_cast<std::size_t>((t - 1) / 2)].High =
                     Format(best[at], "0") + ", " + holder[at];
             }

@@ -4,7 +4,7 @@
 // scan of the game records for each single-game title that may change hands, and one pass over every
 // record for each Stat Prominence rank. It makes the same choices as the figures: a record holding a
 // value that is no number takes no part, a record without a roster entry is not ACTIVE, and the first
-// record to reach a single-game value holds it until a backed record takes it over.
+// record to raise a single-game title to a value holds it until a backed record takes it over.
 
 #include "core/records/World.h"
 #include "core/stats/GameStatsFigures.h"

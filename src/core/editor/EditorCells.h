@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/editor/RecordKinds.h"
-#include "core/editor/TextRow.h"
 #include "core/records/World.h"
+#include "core/util/TextRow.h"
 
 namespace mk {
 

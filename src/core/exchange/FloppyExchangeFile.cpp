@@ -1,8 +1,8 @@
 #include "core/exchange/FloppyExchangeFile.h"
 
 #include "core/exchange/ExchangeFile.h"
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
-#include "core/util/Files.h"
 
 namespace mk {
 

@@ -12,11 +12,11 @@
 #include "core/exchange/ExchangeProgressText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/GameRecordServices.h"
+#include "core/records/RecordPrefetch.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/ReceivedGameFolds.h"
 #include "core/stats/StatsFold.h"
-#include "core/stats/ranking/RecordPrefetch.h"
 
 namespace mk {
 namespace {

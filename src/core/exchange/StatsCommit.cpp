@@ -10,10 +10,10 @@
 #include "core/exchange/ExchangeFile.h"
 #include "core/records/GameRecordServices.h"
 #include "core/records/Init.h"
+#include "core/records/RecordPrefetch.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/StatisticsEngine.h"
-#include "core/stats/ranking/RecordPrefetch.h"
 #include "core/util/Numbers.h"
 
 namespace mk {

@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/platform/CodePage.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 namespace {

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "core/platform/Clock.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 #include "core/util/Text.h"
 
 namespace mk {

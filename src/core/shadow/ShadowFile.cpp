@@ -1,10 +1,10 @@
 #include "core/shadow/ShadowFile.h"
 
+#include "core/platform/Files.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataText.h"
 #include "core/records/Shift.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {

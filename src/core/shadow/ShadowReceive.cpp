@@ -1,9 +1,9 @@
 #include "core/shadow/ShadowReceive.h"
 
+#include "core/platform/Files.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowChecks.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 
 namespace mk {

@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 
 #include "core/platform/Clock.h"
+#include "core/platform/Files.h"
 #include "core/platform/Mailer.h"
 #include "core/platform/RunTimeError.h"
 #include "core/shadow/ShadowFile.h"
 #include "core/shadow/ShadowResults.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {

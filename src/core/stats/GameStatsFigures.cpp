@@ -10,12 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/records/RecordPrefetch.h"
 #include "core/records/TableCount.h"
 #include "core/stats/GameStatsIndex.h"
-#include "core/stats/GameStatsParts.h"
 #include "core/stats/PlayerRanking.h"
-#include "core/stats/ranking/RecordPrefetch.h"
 #include "core/util/Numbers.h"
+#include "core/util/TableRanges.h"
 
 namespace mk {
 namespace {
@@ -168,7 +168,7 @@ void Totals(const Records& records, GameStatsCaptions& captions) {
 struct Title {
     bool taken = false; // a record has reached the best value, which the caption shows
     double best = 0;
-    int holder = 0;     // the record whose player holds it
+    int holder = 0;     // the record whose player holds it, 0 for nobody
     int attributed = 0; // single-game titles: the game record that backs the holder, 0 for none
 };
 
@@ -179,12 +179,18 @@ void TakeLast(Title& title, double value, int record) {
 }
 
 // A single-game title among the records whose high is the line's best, in record order: the first
-// holds it; an ACTIVE one takes it over when its player's last game showing the value stands after the
-// game that backs the holder, one not ACTIVE while no game backs it.
+// raised the title to that best from below and holds it; an ACTIVE one takes it over when its player's
+// last game showing the value stands after the game that backs the holder, one not ACTIVE while no
+// game backs it. A best of 0 was raised by nobody: every record at it is such a later one, so the
+// title may have no holder.
 void TakeSingleGame(Title& title, double best, int record, bool active, int lastGame) {
     if (!title.taken) {
-        title = {.taken = true, .best = best, .holder = record, .attributed = active ? lastGame : 0};
-        return;
+        title = {.taken = true, .best = best};
+        if (best > 0) {
+            title.holder = record;
+            title.attributed = active ? lastGame : 0;
+            return;
+        }
     }
     if (active ? lastGame > title.attributed : title.attributed == 0) {
         title.holder = record;
@@ -273,6 +279,11 @@ const std::string& PlayerOf(const RecordStore& store, int record) {
     return store.StatsRecords[record][StatsField::Player];
 }
 
+// The holder's name, empty while nobody holds the title.
+std::string HolderOf(const RecordStore& store, const Title& title) {
+    return title.holder == 0 ? std::string() : PlayerOf(store, title.holder);
+}
+
 void ShowTitles(const RecordStore& store, const Titles& titles, GameStatsCaptions& captions) {
     for (std::size_t line = 0; line < GameStatsLines.size(); ++line) {
         const Title& average = titles.average[line];
@@ -281,7 +292,7 @@ void ShowTitles(const RecordStore& store, const Titles& titles, GameStatsCaption
                 Format(average.best, "0.00") + ", " + PlayerOf(store, average.holder);
         const Title& single = titles.single[line];
         if (single.taken)
-            captions.Lines[line].High = Format(single.best, "0") + ", " + PlayerOf(store, single.holder);
+            captions.Lines[line].High = Format(single.best, "0") + ", " + HolderOf(store, single);
     }
     for (std::size_t group = 0; group < GameStatsGroups.size(); ++group) {
         GameStatsGroupCaptions& shown = captions.Groups[group];
@@ -304,7 +315,7 @@ void ShowProminence(const RecordStore& store, const Records& records, const Titl
                     GameStatsCaptions& captions) {
     std::unordered_map<std::string_view, int> held;
     titles.ForEach([&](const Title& title) {
-        if (title.taken)
+        if (title.holder != 0)
             ++held[PlayerOf(store, title.holder)];
     });
     struct Share {

@@ -59,8 +59,10 @@ struct GameStatsCaptions {
 // record order, with the greatest value. A single-game title shows the greatest line high; among the
 // records with that value an ACTIVE player holds it only through a game record that shows it (the one
 // whose such game stands last wins), and a player who is not ACTIVE (so also one missing from the
-// roster) only while no game backs it. The first record to reach a value, ACTIVE or not, holds it
-// until such a record takes it over, so that the value never stands beside another's name or none.
+// roster) only while no game backs it. The record that raises the title to a value, ACTIVE or not,
+// holds it until such a record takes it over, so that a raised value never stands beside another's
+// name or none. A best of 0 is raised by nobody: when no record at it can hold it by the rule above,
+// nobody does ("0, ") and the title counts for no one's share.
 //
 // Stat Prominence: each record's share is the titles held by its player's name over 34; the five
 // greatest shares in turn, the lower record number first among equal ones.

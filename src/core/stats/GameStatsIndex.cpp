@@ -3,8 +3,8 @@
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
 #include "core/stats/GameStatsLines.h"
-#include "core/stats/GameStatsParts.h"
 #include "core/util/Numbers.h"
+#include "core/util/TableRanges.h"
 
 namespace mk {
 namespace {

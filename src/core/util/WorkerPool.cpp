@@ -34,6 +34,11 @@ std::size_t WorkerPool::MachineThreads() {
     return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
 }
 
+WorkerPool& WorkerPool::Program() {
+    static WorkerPool pool(MachineThreads());
+    return pool;
+}
+
 void WorkerPool::Wake(std::uint32_t round) {
     for (std::size_t thread = 1; thread < Threads(); ++thread) {
         wakes_[thread].store(round, std::memory_order_release);

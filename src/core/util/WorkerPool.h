@@ -33,6 +33,11 @@ class WorkerPool {
     // As many threads as the machine runs at once, at most 8.
     static std::size_t MachineThreads();
 
+    // The program's one pool, of MachineThreads() threads, started at its first use (the first work
+    // over a large table, TableRanges.h) and kept, parked, to the end. Its jobs are run from one
+    // thread at a time: the program's own.
+    static WorkerPool& Program();
+
   private:
     // Asks every thread to join the round.
     void Wake(std::uint32_t round);

@@ -1,10 +1,10 @@
 #include "gui/app/Startup.h"
 
 #include "core/platform/DataFolderLock.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
-#include "core/util/Files.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"

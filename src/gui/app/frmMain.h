@@ -10,9 +10,9 @@
 #include <array>
 
 #include "core/game/MenuRules.h"
-#include "core/platform/FormTimer.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <string>
 
-#include "core/platform/FormTimer.h"
 #include "core/records/GameFiles.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

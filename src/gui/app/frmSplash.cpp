@@ -4,6 +4,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/platform/CodePage.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
@@ -13,7 +14,6 @@
 #include "core/records/Init.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"

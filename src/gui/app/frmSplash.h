@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/platform/FormTimer.h"
 #include "core/records/DamagedFiles.h"
 #include "core/records/FileReports.h"
 #include "core/records/GameFiles.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

@@ -8,9 +8,9 @@
 #include <array>
 
 #include "core/game/GameState.h"
-#include "core/platform/FormTimer.h"
 #include "gui/game/BoardPanel.h"
 #include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

@@ -10,8 +10,8 @@
 
 #include "core/game/GameState.h"
 #include "core/game/ShadowReplay.h"
-#include "core/platform/FormTimer.h"
 #include "core/records/World.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/game/GameState.h"
-#include "core/platform/FormTimer.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <optional>
 
-#include "core/platform/FormTimer.h"
 #include "core/stats/SkillDisplay.h"
 #include "gui/widgets/ClickLabel.h"
 #include "gui/widgets/FlexGrid.h"
 #include "gui/widgets/Form.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 

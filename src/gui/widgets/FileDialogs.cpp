@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/platform/CodePage.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 
 namespace mk {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/editor/TextRow.h"
+#include "core/util/TextRow.h"
 
 namespace mk {
 

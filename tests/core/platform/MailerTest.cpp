@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/MailSink.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 namespace {

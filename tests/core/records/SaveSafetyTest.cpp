@@ -18,12 +18,12 @@
 #include <unistd.h>
 
 #include "common/TestWorld.h"
+#include "core/platform/Files.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/SaveEveryFile.h"
 #include "core/shadow/ShadowFile.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {

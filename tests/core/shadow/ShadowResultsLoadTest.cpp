@@ -1,9 +1,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/platform/Files.h"
 #include "core/shadow/ShadowLoadFixture.h"
 #include "core/shadow/ShadowSpoiledFiles.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {

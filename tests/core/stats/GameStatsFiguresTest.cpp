@@ -166,8 +166,9 @@ const std::vector<Case> Cases = {
       {"lblPercent_3", "2.9%"}}},
     {"ranks nobody holds keep their initial captions",
      [](RecordStore& s) {
-         // Cid, the last record, holds the averages at 0 and the groups' titles; Ann, the first to
-         // reach the single-game highs at 0, holds them but the sixes, which Bob raises.
+         // Cid, the last record, holds the averages at 0 and the groups' titles, Ann the sixes'
+         // average and Bob the sixes' high, which he raises; the other highs stay at 0, where no game
+         // backs any of these ACTIVE players, so nobody holds them.
          Qualified(s, "Ann")[StatsField::OSixPtsAvg] = "3";
          Qualified(s, "Bob")[StatsField::OSixPtsHigh] = "4";
          Qualified(s, "Cid");
@@ -175,7 +176,7 @@ const std::vector<Case> Cases = {
      {{"lblName_1", "Cid"},
       {"lblPercent_1", "55.9%"},
       {"lblName_2", "Ann"},
-      {"lblPercent_2", "41.2%"},
+      {"lblPercent_2", "2.9%"},
       {"lblName_3", "Bob"},
       {"lblPercent_3", "2.9%"},
       {"lblName_4", "-"},
@@ -234,6 +235,25 @@ const std::vector<Case> Cases = {
          AddGameRecord(s, "Cid")[GameField::SixPts] = "30";
      },
      {{"lblLeftHigh_6", "30, Ann"}, {"lblName_1", "Ann"}}},
+    {"a best of 0 that no game shows names no ACTIVE player and counts for nobody",
+     [](RecordStore& s) {
+         // Nobody raises the Sixes' high: Ann, the first at it, has no game showing 0 there, Bob
+         // has one; the Fives' high of 0 none of them backs, and Cid's 12 raises the Chance's.
+         Qualified(s, "Ann")[StatsField::OSixPtsAvg] = "3";
+         Qualified(s, "Bob")[StatsField::OFivePtsAvg] = "2";
+         Qualified(s, "Cid")[StatsField::OChancePtsHigh] = "12";
+         AddGameRecord(s, "Ann")[GameField::SixPts] = "18";
+         AddGameRecord(s, "Bob")[GameField::SixPts] = "0";
+     },
+     {{"lblLeftHigh_6", "0, Bob"},
+      {"lblLeftHigh_5", "0, "},
+      {"lblRightHigh_1", "12, Cid"},
+      {"lblName_1", "Cid"},
+      {"lblPercent_1", "55.9%"},
+      {"lblName_2", "Bob"},
+      {"lblPercent_2", "5.9%"},
+      {"lblName_3", "Ann"},
+      {"lblPercent_3", "2.9%"}}},
     {"a later tie that a game shows takes it over, an unbacked one does not",
      [](RecordStore& s) {
          Qualified(s, "Ann")[StatsField::OSixPtsHigh] = "30";
@@ -273,8 +293,8 @@ const std::vector<Case> Cases = {
       {"lblLeftAvgHigh_5", "0.00, Bob"},
       {"lblOPointAvg", "0.00"},
       {"lblOHighAvgPlayer", "Bob"},
-      {"lblName_1", "Bob"},
-      {"lblPercent_1", "100.0%"},
+      {"lblName_1", "Bob"}, // every title but the single-game highs, which no game of his backs at 0
+      {"lblPercent_1", "58.8%"},
       {"lblName_2", "-"}}},
     {"a game's score that is no number backs nothing; blanks around a number do not matter",
      [](RecordStore& s) {

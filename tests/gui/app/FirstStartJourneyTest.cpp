@@ -6,13 +6,13 @@
 
 #include "common/TestWorld.h"
 #include "core/platform/DataFolderLock.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"
 #include "gui/roster/frmAdd.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/HostedWorld.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
@@ -26,6 +25,7 @@
 #include "gui/roster/frmRemove.h"
 #include "gui/stats/frmGameStats.h"
 #include "gui/stats/frmPlayerStats.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Look.h"
 
 namespace mk {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "common/HostedWorld.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
@@ -18,6 +17,7 @@
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

@@ -14,7 +14,6 @@
 
 #include "common/TestWorld.h"
 #include "core/platform/Clock.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Shift.h"
@@ -23,6 +22,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

@@ -3,11 +3,11 @@
 #include "EditorFixture.h"
 #include "common/FileSizeLimit.h"
 #include "common/ScriptedMessages.h"
-#include "core/platform/FormTimer.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/Init.h"
 #include "gui/app/frmShutdown.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/TypedText.h"
 
 namespace mk::test {

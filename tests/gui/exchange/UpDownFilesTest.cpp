@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ExchangeFixture.h"
+#include "core/platform/Files.h"
 #include "core/records/Shift.h"
-#include "core/util/Files.h"
 #include "core/util/Text.h"
 
 namespace mk {

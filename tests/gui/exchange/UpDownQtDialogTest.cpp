@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ExchangeFixture.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 namespace {

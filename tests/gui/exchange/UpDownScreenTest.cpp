@@ -3,8 +3,8 @@
 
 #include "ExchangeFixture.h"
 #include "common/HelpScreen.h"
-#include "core/platform/FormTimer.h"
 #include "gui/app/frmMain.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

@@ -14,11 +14,11 @@
 
 #include "common/TestWorld.h"
 #include "core/platform/CodePage.h"
-#include "core/platform/FormTimer.h"
 #include "gui/game/frmGameComplete.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/OptionButton.h"
 

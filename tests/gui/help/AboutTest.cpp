@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "common/TestWorld.h"
-#include "core/platform/FormTimer.h"
 #include "gui/app/frmMain.h"
 #include "gui/help/frmAbout.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Look.h"
 
 namespace mk::test {

@@ -10,7 +10,6 @@
 #include "common/HelpScreen.h"
 #include "common/HostedWorld.h"
 #include "core/help/HelpKeys.h"
-#include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
@@ -23,6 +22,7 @@
 #include "gui/stats/frmGameStats.h"
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/stats/frmSkill.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk::test {
 namespace {

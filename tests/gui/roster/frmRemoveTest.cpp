@@ -1,6 +1,5 @@
 #include <vector>
 
-#include "core/platform/FormTimer.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
 #include "core/records/Roster.h"
@@ -8,6 +7,7 @@
 #include "gui/app/frmShutdown.h"
 #include "gui/roster/RosterFixture.h"
 #include "gui/roster/frmRemove.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

@@ -14,12 +14,12 @@
 
 #include "common/TestWorld.h"
 #include "core/platform/CodePage.h"
-#include "core/platform/FormTimer.h"
 #include "core/records/Init.h"
 #include "core/records/Shift.h"
 #include "core/util/Text.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/stats/frmPlayerStats.h"
+#include "gui/widgets/FormTimer.h"
 #include "gui/widgets/Look.h"
 
 namespace mk::test {

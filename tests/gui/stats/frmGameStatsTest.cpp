@@ -11,11 +11,11 @@
 #include "GameStatsScreenChecks.h"
 #include "common/HelpScreen.h"
 #include "common/TestWorld.h"
-#include "core/platform/FormTimer.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
 #include "core/records/Words.h"
 #include "gui/app/frmMain.h"
+#include "gui/widgets/FormTimer.h"
 #include "reference/GameStatsTables.h"
 
 namespace mk::test {

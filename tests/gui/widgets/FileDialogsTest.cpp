@@ -14,7 +14,7 @@
 
 #include "common/FileDialogScript.h"
 #include "common/TestWorld.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 #include "gui/widgets/FileDialogs.h"
 
 namespace mk {

@@ -4,9 +4,10 @@
 #include <utility>
 
 #include "core/records/RankText.h"
-#include "core/stats/ranking/RecordPrefetch.h"
+#include "core/records/RecordPrefetch.h"
 #include "core/stats/ranking/SameText.h"
 #include "core/util/Numbers.h"
+#include "core/util/TableRanges.h"
 
 namespace mk {
 namespace {
@@ -26,12 +27,6 @@ std::vector<Standing>::iterator Place(std::vector<Standing>& order, std::size_t 
 
 // Changes beyond this share of the records are cheaper to sort anew than to move one by one.
 constexpr int SortAllShare = 16;
-
-// Above this many records, the sweep over the table and the sorting of the categories are shared
-// out among a few threads; below it, waking them would cost more than it saves.
-constexpr std::size_t ThreadedRecords = 1000;
-// Ranges a few times more than threads, so that a thread that starts late takes fewer of them.
-constexpr std::size_t PartsPerThread = 8;
 
 } // namespace
 
@@ -67,7 +62,6 @@ PlayerStandings::RecordStanding PlayerStandings::Read(const StatsRecord& stats) 
         standing.texts += stats[Tracked[t]];
         standing.ends[t] = static_cast<std::uint32_t>(standing.texts.size());
     }
-    standing.texts.append(TextPadding, '\0');
     standing.completed = Val(stats[StatsField::OGComplete]);
     if (!Qualifies(standing.completed))
         return standing;
@@ -135,8 +129,8 @@ void PlayerStandings::WriteRanks(RecordStore& store) {
     rankFields_.Gather(orders_);
     // The records lie far apart in the large table: their fields are written a few ranges at a time.
     const int records = static_cast<int>(rankFields_.Gathered());
-    const std::size_t parts = Threaded(records) ? pool_->Threads() * PartsPerThread : 1;
-    RunParts(records, parts, [&](std::size_t part) { rankFields_.WritePart(store, part, parts); });
+    const std::size_t parts = RangeCount(records);
+    ForParts(records, parts, [&](std::size_t part) { rankFields_.WritePart(store, part, parts); });
     rankFields_.EndWriting();
 }
 
@@ -149,7 +143,7 @@ void PlayerStandings::SortAll() {
                 sorter.Add({records_[i].values[c], static_cast<int>(i)});
         sorter.Sort();
     };
-    RunParts(static_cast<int>(records_.size()) - 1, RankingCategories.size(), sortCategory);
+    ForParts(static_cast<int>(records_.size()) - 1, RankingCategories.size(), sortCategory);
     for (std::size_t c = 0; c < RankingCategories.size(); ++c) {
         sorters_[c].Into(orders_[c]);
         rankFields_.MarkMoved(c, 0, static_cast<std::ptrdiff_t>(orders_[c].size()));
@@ -180,36 +174,15 @@ void PlayerStandings::SweepRange(const RecordStore& store, int first, int last, 
     }
 }
 
-bool PlayerStandings::Threaded(int count) {
-    if (static_cast<std::size_t>(count) <= ThreadedRecords)
-        return false;
-    if (!pool_)
-        pool_ = std::make_unique<WorkerPool>(WorkerPool::MachineThreads());
-    return true;
-}
-
-void PlayerStandings::RunParts(int records, std::size_t parts,
-                               const std::function<void(std::size_t part)>& job) {
-    if (Threaded(records)) {
-        pool_->Run(parts, job);
-    } else {
-        for (std::size_t part = 0; part < parts; ++part)
-            job(part);
-    }
-}
-
 void PlayerStandings::Sweep(const RecordStore& store, int count, int known) {
-    const std::size_t parts = Threaded(count) ? pool_->Threads() * PartsPerThread : 1;
-    parts_.resize(parts);
+    parts_.resize(RangeCount(count));
     for (auto& part : parts_) {
         part.changed.clear();
         part.rankFields.stale.clear();
         part.rankFields.held.clear();
     }
-    const auto records = static_cast<std::size_t>(count);
-    RunParts(count, parts, [&](std::size_t p) {
-        SweepRange(store, 1 + static_cast<int>(records * p / parts),
-                   static_cast<int>(records * (p + 1) / parts), count, known, parts_[p]);
+    ForRanges(count, [&](std::size_t part, int first, int last) {
+        SweepRange(store, first, last, count, known, parts_[part]);
     });
 }
 

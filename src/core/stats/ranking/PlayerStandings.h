@@ -9,8 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,7 +19,6 @@
 #include "core/stats/PlayerRanking.h"
 #include "core/stats/ranking/RankFieldMemo.h"
 #include "core/stats/ranking/RankOrderSort.h"
-#include "core/util/WorkerPool.h"
 
 namespace mk {
 
@@ -76,11 +73,6 @@ class PlayerStandings {
     void Sweep(const RecordStore& store, int count, int known);
     void SweepRange(const RecordStore& store, int first, int last, int count, int known,
                     SweepPart& part) const;
-    // Whether work over that many records is shared out among threads (started at the first time).
-    bool Threaded(int count);
-    // Calls job(part) for parts 0..parts-1 of work over that many records, at the same time when
-    // they are many.
-    void RunParts(int records, std::size_t parts, const std::function<void(std::size_t part)>& job);
     void Clear();
     // The record's entries leave their places for their new ones (none when a standing is missing).
     void Move(const RecordStanding* before, const RecordStanding* after, int record);
@@ -90,8 +82,6 @@ class PlayerStandings {
     std::vector<RecordStanding> records_{1}; // entry 0 unused
     // Kept between updates for their room.
     std::vector<SweepPart> parts_;
-    // Started with the first sweep over a large table.
-    std::unique_ptr<WorkerPool> pool_;
     std::array<RankOrderSorter, RankingCategories.size()> sorters_;
     RankOrders orders_;
     RankFieldMemo rankFields_;

@@ -1,40 +1,42 @@
 #pragma once
 // Equality of a field's text with a remembered text, for the engine's whole-table comparisons: a
-// ranking makes hundreds of thousands of them, nearly all on texts of at most 16 characters, which
-// are compared as two 8-byte words without a loop.
+// ranking makes hundreds of thousands of them, nearly all on texts of at most 16 characters, which are
+// compared a few characters at a time without a loop. Only characters within the texts are read.
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 namespace mk {
 
-// Characters that a remembered text keeps readable after its end, so that its last 16 can be read
-// whole.
-constexpr std::size_t TextPadding = 16;
-
-// The first n bytes of a word read from memory, the others cleared.
-inline std::uint64_t FirstBytes(std::uint64_t word, std::size_t n) {
-    return n >= 8 ? word : word & ((std::uint64_t{1} << (8 * n)) - 1);
+template <class Word> Word LoadWord(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
 }
 
-// remembered: 16 characters readable from its start (TextPadding, or a text of its own of capacity 15
-// or more). A field text of capacity 15 or more (every text here: that is the smallest capacity a
-// text has) holds 16 readable characters too.
-inline bool SameText(const std::string& field, std::string_view remembered) {
+// Whether the first and the last sizeof(Word) characters of a and b are the same (they overlap when
+// the texts are shorter than two words): the whole of texts of one to two words.
+template <class Word> bool SameEnds(const char* a, const char* b, std::size_t size) {
+    const std::size_t last = size - sizeof(Word);
+    return ((LoadWord<Word>(a) ^ LoadWord<Word>(b)) |
+            (LoadWord<Word>(a + last) ^ LoadWord<Word>(b + last))) == 0;
+}
+
+inline bool SameText(std::string_view field, std::string_view remembered) {
     const std::size_t size = field.size();
     if (size != remembered.size())
         return false;
-    if (size <= 16 && field.capacity() >= 15) {
-        std::uint64_t a[2], b[2];
-        std::memcpy(a, field.data(), 16);
-        std::memcpy(b, remembered.data(), 16);
-        const std::uint64_t low = FirstBytes(a[0] ^ b[0], size);
-        const std::uint64_t high = size > 8 ? FirstBytes(a[1] ^ b[1], size - 8) : 0;
-        return (low | high) == 0;
-    }
-    return std::memcmp(field.data(), remembered.data(), size) == 0;
+    const char* a = field.data();
+    const char* b = remembered.data();
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8)
+        return SameEnds<std::uint64_t>(a, b, size);
+    if (size >= 4)
+        return SameEnds<std::uint32_t>(a, b, size);
+    // Up to three characters: the first, the middle and the last are all of them.
+    return size == 0 || (a[0] == b[0] && a[size / 2] == b[size / 2] && a[size - 1] == b[size - 1]);
 }
 
 } // namespace mk

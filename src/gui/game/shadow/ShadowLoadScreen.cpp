@@ -3,11 +3,11 @@
 #include <QFile>
 
 #include "core/platform/CodePage.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/shadow/ShadowChecks.h"
-#include "core/util/Files.h"
 #include "gui/game/frmGameType.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/shadow/frmSavedFileLoc.h"

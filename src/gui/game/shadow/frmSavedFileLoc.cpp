@@ -2,8 +2,8 @@
 
 #include <QFile>
 
+#include "core/platform/Files.h"
 #include "core/records/World.h"
-#include "core/util/Files.h"
 #include "gui/widgets/Controls.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/TypedText.h"

@@ -1,7 +1,9 @@
-// The whole-table text comparison reads short texts eight characters at a time; it must still see
+// The whole-table text comparison reads short texts a few characters at a time; it must still see
 // every difference and nothing past a text's end.
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,9 +12,9 @@
 namespace mk {
 namespace {
 
-// A remembered text as the standings keep it: followed by padding that holds stray characters.
+// A remembered text followed by stray characters, as the standings keep one among others.
 std::string Padded(const std::string& text) {
-    return text + std::string(TextPadding, 'x');
+    return text + std::string(16, 'x');
 }
 
 TEST(SameTextTest, SeesEveryDifferenceAndNothingPastTheEnd) {
@@ -30,6 +32,18 @@ TEST(SameTextTest, SeesEveryDifferenceAndNothingPastTheEnd) {
             other[at] = '8';
             EXPECT_FALSE(SameText(other, std::string_view(remembered.data(), size))) << size << " at " << at;
         }
+    }
+}
+
+// Texts in buffers of exactly their size, so that a read past either end is a fault the address
+// sanitizer reports.
+TEST(SameTextTest, ReadsOnlyWithinBothTexts) {
+    for (std::size_t size = 1; size <= 20; ++size) {
+        const std::vector<char> a(size, 'a'), b(size, 'a');
+        std::vector<char> c = b;
+        c[size - 1] = 'c';
+        EXPECT_TRUE(SameText(std::string_view(a.data(), size), std::string_view(b.data(), size))) << size;
+        EXPECT_FALSE(SameText(std::string_view(a.data(), size), std::string_view(c.data(), size))) << size;
     }
 }
 

@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "common/TestWorld.h"
+#include "core/platform/Files.h"
 #include "core/records/Init.h"
 #include "core/shadow/ShadowLoadFixture.h"
-#include "core/util/Files.h"
 #include "gui/widgets/FileDialogs.h"
 #include "gui/widgets/Form.h"
 

@@ -1,4 +1,4 @@
-#include "core/editor/TextRow.h"
+#include "core/util/TextRow.h"
 
 #include <algorithm>
 

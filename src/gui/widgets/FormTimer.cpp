@@ -1,4 +1,4 @@
-#include "core/platform/FormTimer.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

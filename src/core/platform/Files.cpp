@@ -1,4 +1,4 @@
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 #include <QDir>
 #include <QFile>

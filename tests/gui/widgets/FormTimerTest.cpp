@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "core/platform/FormTimer.h"
+#include "gui/widgets/FormTimer.h"
 
 namespace mk {
 namespace {

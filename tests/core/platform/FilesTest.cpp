@@ -7,8 +7,8 @@
 
 #include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
+#include "core/platform/Files.h"
 #include "core/platform/Paths.h"
-#include "core/util/Files.h"
 
 namespace mk {
 namespace {
