@@ -44,7 +44,10 @@ expect_layering(kept "downward-includes"
   "gui/app/H.cpp:\"gui/editor/frmRecordManipulate.h\""
   "core/util/I.cpp:\"core/platform/RunTimeError.h\""
   "core/stats/J.cpp:<core/stats/ranking/PlayerStandings.h>"
-  "core/stats/ranking/K.cpp:\"core/stats/ranking/SameText.h\"")
+  "core/stats/ranking/K.cpp:\"core/stats/ranking/SameText.h\""
+  "core/shadow/L.cpp:\"core/exchange/ExchangeFile.h\""
+  "core/shadow/L.cpp:<core/game/GameState.h>"
+  "gui/game/M.cpp:\"core/shadow/ShadowReceive.h\"")
 expect_layering(refused "core-up-in-quotes" "core/records/A.cpp:\"core/stats/PlayerRanking.h\"")
 expect_layering(refused "core-up-in-brackets" "core/records/A.cpp:<core/stats/PlayerRanking.h>")
 expect_layering(refused "gui-in-core-in-brackets" "core/util/A.h:<gui/app/Startup.h>")
@@ -52,6 +55,8 @@ expect_layering(refused "gui-up-in-brackets" "gui/roster/A.cpp:<gui/game/frmGame
 expect_layering(refused "widget-in-core" "core/game/A.cpp:<QWidget>")
 expect_layering(refused "help-up-to-exchange" "gui/help/A.cpp:\"gui/exchange/frmUpDownOthers.h\"")
 expect_layering(refused "game-up-to-exchange" "core/game/A.cpp:\"core/exchange/ExchangeFile.h\"")
+expect_layering(refused "exchange-up-to-shadow" "core/exchange/A.cpp:\"core/shadow/ShadowFile.h\"")
+expect_layering(refused "game-up-to-shadow" "core/game/A.cpp:<core/shadow/ShadowChecks.h>")
 expect_layering(refused "platform-up-to-util" "core/platform/A.cpp:\"core/util/Text.h\"")
 expect_layering(refused "private-ranking-in-quotes" "core/exchange/A.cpp:\"core/stats/ranking/PlayerStandings.h\"")
 expect_layering(refused "private-ranking-in-brackets" "gui/stats/A.cpp:<core/stats/ranking/SameText.h>")
