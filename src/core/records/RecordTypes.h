@@ -73,8 +73,11 @@ template <class R, int Capacity> class RecordTable {
     }
     const R& operator[](int number) const {
         const std::size_t index = checked(number);
-        const R* records = blocks_[index / BlockRecords].load(std::memory_order_acquire);
-        return records != nullptr ? records[index % BlockRecords] : Unwritten();
+        // Reading never makes a block, and no block is made while its records are read elsewhere.
+        const R* records = blocks_[index / BlockRecords].load(std::memory_order_relaxed);
+        if (records == nullptr) [[unlikely]]
+            return Unwritten();
+        return records[index % BlockRecords];
     }
 
   private:
@@ -91,7 +94,7 @@ template <class R, int Capacity> class RecordTable {
     static constexpr std::size_t RecordsIn(std::size_t block) {
         return std::min(BlockRecords, static_cast<std::size_t>(Capacity) - block * BlockRecords);
     }
-    static const R& Unwritten() {
+    [[gnu::cold, gnu::noinline]] static const R& Unwritten() {
         static const R empty{};
         return empty;
     }
