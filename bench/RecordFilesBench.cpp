@@ -1,6 +1,6 @@
 // The data files at 10 %, 50 % and 100 % of the tables' capacity (9999 game records, 9999 statistics
 // records, 999 players) with field texts as play leaves them: saving every file, loading every file,
-// and the resident memory of the loaded store.
+// and the resident memory of the loaded store, full and empty.
 
 #include <QTemporaryDir>
 #include <fstream>
@@ -180,11 +180,12 @@ void BM_LoadEveryFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadEveryFile)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Resident memory after every file of full tables has been loaded: the whole process, and what the
-// store added to it.
+// Resident memory after every file of an empty data folder (0) or of full tables (100) has been
+// loaded: the whole process, and what the store added to it.
 void BM_LoadedStoreMemory(benchmark::State& state) {
     QTemporaryDir dir;
-    if (!SaveEveryFileOrSkip(*FilledStore(100, Folder(dir)), state))
+    const int percent = static_cast<int>(state.range(0));
+    if (percent > 0 && !SaveEveryFileOrSkip(*FilledStore(percent, Folder(dir)), state))
         return;
     ::malloc_trim(0);
     const double before = ResidentMegabytes();
@@ -196,7 +197,7 @@ void BM_LoadedStoreMemory(benchmark::State& state) {
     state.counters["RSS_MB"] = ResidentMegabytes();
     state.counters["StoreMB"] = ResidentMegabytes() - before;
 }
-BENCHMARK(BM_LoadedStoreMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadedStoreMemory)->Arg(0)->Arg(100)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace mk

@@ -45,17 +45,18 @@ bool WriteAll(QFileDevice& file, const std::string& text) {
            file.write("\r\n", 2) == 2;
 }
 
-bool Replace(const std::string& path, const std::string& text) {
-    QSaveFile file(ToPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+// The text written whole to the file's temporary file, not yet in place; null when it cannot be.
+std::unique_ptr<QSaveFile> WriteTemporary(const std::string& path, const std::string& text) {
+    auto file = std::make_unique<QSaveFile>(ToPath(path));
+    if (!file->open(QIODevice::WriteOnly))
+        return nullptr;
     // The text is flushed here, not left to the commit: a write cut short while the commit flushes
     // (a full disk, a file-size limit) would otherwise still rename the shortened file into place.
-    if (!WriteAll(file, text) || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (!WriteAll(*file, text) || !file->flush()) {
+        file->cancelWriting();
+        return nullptr;
     }
-    return file.commit();
+    return file;
 }
 
 // The letters a replacing write puts after the file's name and a dot to name its temporary file.
@@ -80,22 +81,52 @@ bool Append(const std::string& path, const std::string& text) {
     return file.flush() && written;
 }
 
-} // namespace
-
-bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
+// Tries write() on the path: not at all on the removable medium while it is missing (with its
+// message), and once more after making a missing folder (a folder that cannot be made stays missing).
+template <class Write> bool WriteOnPath(const std::string& path, Write&& write) {
     if (NoDiskFor(path)) {
         MsgBox("You don't have a disk in the disk drive!!", "Error", MsgIcon::Critical);
         return false;
     }
-    const auto write = [&] { return append ? Append(path, text) : Replace(path, text); };
     if (write())
         return true;
-    // A missing folder is made and the write repeated, once: a folder that cannot be made stays missing.
     const std::string folder = FolderOf(path);
     if (folder.empty() || IsFolder(folder))
         return false;
     MakeFolderPath(path);
     return write();
+}
+
+} // namespace
+
+ReplacingWrites::ReplacingWrites() = default;
+
+// A QSaveFile destroyed before its commit removes its temporary file.
+ReplacingWrites::~ReplacingWrites() = default;
+
+bool ReplacingWrites::Write(const std::string& path, const std::string& text) {
+    return WriteOnPath(path, [&] {
+        auto file = WriteTemporary(path, text);
+        if (!file)
+            return false;
+        files_.push_back(std::move(file));
+        return true;
+    });
+}
+
+std::size_t ReplacingWrites::Commit() {
+    std::size_t committed = 0;
+    while (committed < files_.size() && files_[committed]->commit())
+        ++committed;
+    files_.clear();
+    return committed;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
+    if (append)
+        return WriteOnPath(path, [&] { return Append(path, text); });
+    ReplacingWrites writes;
+    return writes.Write(path, text) && writes.Commit() == 1;
 }
 
 namespace {

@@ -1,14 +1,42 @@
 #pragma once
 // Whole-file text reading and writing, existence, deletion and folder making. Paths are file-system
 // text with "/" between folders; file contents are code-page bytes. A replacing write goes through a
-// temporary file and a rename, so a crash, a kill or a full disk leaves the previous file whole. Every
-// file written and every folder made is private to the user (0600 / 0700): the data files hold
-// passwords.
+// temporary file and a rename, so a crash, a kill or a full disk leaves the previous file whole; a set
+// of them can be written first and renamed together at the end. Every file written and every folder
+// made is private to the user (0600 / 0700): the data files hold passwords.
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+class QSaveFile;
 
 namespace mk {
+
+// Files replaced as one: each file's text is written whole to a temporary file beside it, and only
+// once every one is written does Commit rename them into place, one after the other. A write that
+// fails, or a crash or a kill before Commit, leaves every file as it was; only one during the renames
+// can leave some files replaced and the others as they were (each whole). The temporary files of a
+// set that is not committed are removed with it.
+class ReplacingWrites {
+  public:
+    ReplacingWrites();
+    ~ReplacingWrites();
+    ReplacingWrites(const ReplacingWrites&) = delete;
+    ReplacingWrites& operator=(const ReplacingWrites&) = delete;
+
+    // Writes the text and CR LF to the file's temporary file, with WriteTextFile's removable-media
+    // check and folder making. False, with nothing of it kept, when it cannot.
+    bool Write(const std::string& path, const std::string& text);
+
+    // Renames the written files into place in the order they were written, stopping at one that
+    // cannot be (its temporary file and those after it are removed); returns how many it put in place.
+    std::size_t Commit();
+
+  private:
+    std::vector<std::unique_ptr<QSaveFile>> files_;
+};
 
 // Writes the text and CR LF, replacing the file (append false) or adding to its end. A missing folder
 // is made and the write tried once more. A path under the removable-media folder while that folder is

@@ -17,10 +17,10 @@ const std::string SavePlayersMessage = "Unable to save KVPL settings!";
 const std::string ReadStatsMessage = "Unable to read KVStats settings!";
 const std::string SaveStatsMessage = "Unable to save KVStats settings!";
 
-// Shifts the text that build(text) makes and replaces the file with it. A field that cannot be
-// shifted, or a file that cannot be written, fails with the save message.
+// Shifts the text that build(text) makes and writes it into the set as the file's. A field that cannot
+// be shifted, or a file that cannot be written, fails with the save message.
 template <class Build>
-SaveResult SaveShifted(const std::string& path, const std::string& saveMessage, Build&& build) {
+SaveResult SaveShifted(SaveSet& set, const std::string& path, const std::string& saveMessage, Build&& build) {
     std::string stored;
     try {
         std::string text;
@@ -29,9 +29,7 @@ SaveResult SaveShifted(const std::string& path, const std::string& saveMessage, 
     } catch (const RunTimeError&) {
         return SaveResult{saveMessage};
     }
-    if (!WriteTextFile(path, stored, false))
-        return SaveResult{saveMessage};
-    return SaveResult{};
+    return set.Write(path, stored, saveMessage);
 }
 
 // Reads a shifted file, decoded and trimmed, and hands its text to deal, which tells what it found. A
@@ -64,7 +62,11 @@ void SetDataPaths(RecordStore& store, const std::string& installFolder) {
 }
 
 SaveResult SaveVitals(const RecordStore& store) {
-    return SaveShifted(store.VitalsFilePath, SaveVitalsMessage,
+    return SaveAlone([&](SaveSet& set) { return SaveVitals(store, set); });
+}
+
+SaveResult SaveVitals(const RecordStore& store, SaveSet& set) {
+    return SaveShifted(set, store.VitalsFilePath, SaveVitalsMessage,
                        [&](std::string& text) { AppendFields(text, store.Vitals); });
 }
 
@@ -73,9 +75,13 @@ FileCondition LoadVitals(RecordStore& store) {
                        [&](const std::string& text) { return DealRecord(text, store.Vitals); });
 }
 
-// The memory settings share the vitals' messages.
 SaveResult SaveMemorySettings(const RecordStore& store) {
-    return SaveShifted(store.MemoryFilePath, SaveVitalsMessage,
+    return SaveAlone([&](SaveSet& set) { return SaveMemorySettings(store, set); });
+}
+
+// The memory settings share the vitals' messages.
+SaveResult SaveMemorySettings(const RecordStore& store, SaveSet& set) {
+    return SaveShifted(set, store.MemoryFilePath, SaveVitalsMessage,
                        [&](std::string& text) { AppendFields(text, store.Memory); });
 }
 
@@ -85,7 +91,11 @@ FileCondition LoadMemorySettings(RecordStore& store) {
 }
 
 SaveResult SavePlayerList(const RecordStore& store) {
-    return SaveShifted(store.PlayerListFilePath, SavePlayersMessage,
+    return SaveAlone([&](SaveSet& set) { return SavePlayerList(store, set); });
+}
+
+SaveResult SavePlayerList(const RecordStore& store, SaveSet& set) {
+    return SaveShifted(set, store.PlayerListFilePath, SavePlayersMessage,
                        [&](std::string& text) { AppendTable(text, store.PlayerList, store.PlayerCount); });
 }
 
@@ -96,7 +106,11 @@ FileCondition LoadPlayerList(RecordStore& store) {
 }
 
 SaveResult SaveStatsRecords(RecordStore& store) {
-    return SaveShifted(store.StatsFilePath, SaveStatsMessage, [&](std::string& text) {
+    return SaveAlone([&](SaveSet& set) { return SaveStatsRecords(store, set); });
+}
+
+SaveResult SaveStatsRecords(RecordStore& store, SaveSet& set) {
+    return SaveShifted(set, store.StatsFilePath, SaveStatsMessage, [&](std::string& text) {
         for (int number = 1; number <= store.StatsCount; ++number)
             FillBlankStatsFields(store, number);
         AppendTable(text, store.StatsRecords, store.StatsCount);

@@ -81,6 +81,11 @@ FileCondition DealGameText(const std::string& text, RecordStore& store, const Ca
 } // namespace
 
 SaveResult SaveGameRecords(const RecordStore& store, GameFileProgress& progress, const Caption& caption) {
+    return SaveAlone([&](SaveSet& set) { return SaveGameRecords(store, progress, caption, set); });
+}
+
+SaveResult SaveGameRecords(const RecordStore& store, GameFileProgress& progress, const Caption& caption,
+                           SaveSet& set) {
     std::string text;
     try {
         ProgressPass records(caption, "Saving Game Record");
@@ -100,9 +105,7 @@ SaveResult SaveGameRecords(const RecordStore& store, GameFileProgress& progress,
     } catch (const RunTimeError&) {
         return SaveResult{SaveMessage};
     }
-    if (!WriteTextFile(store.GameFilePath, text, false))
-        return SaveResult{SaveMessage};
-    return SaveResult{};
+    return set.Write(store.GameFilePath, text, SaveMessage);
 }
 
 FileCondition LoadGameRecords(RecordStore& store, GameFileProgress& progress, const Caption& caption) {

@@ -1,10 +1,12 @@
 #pragma once
 // The record types of the store. Every field is text; fields are numbered from 1 as they are on file.
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "core/platform/RunTimeError.h"
 
@@ -26,22 +28,95 @@ template <std::size_t N> struct Record {
     }
 };
 
-// A fixed-capacity table numbered from 1. Nothing shrinks it: records past the count keep their text.
+// A table numbered from 1 up to its capacity that holds only the records it has been given: its
+// storage grows, a block of records at a time, as records are written (reached for change), and nothing
+// shrinks it, so records past the count keep their text. A record never written reads as empty fields.
+// A record stays where it was made, so a reference to one stays good while the table grows, and
+// different records may be reached for change from several threads at once.
 template <class R, int Capacity> class RecordTable {
   public:
     static constexpr int capacity = Capacity;
-    RecordTable() : rows_(Capacity) {}
 
-    R& operator[](int number) { return rows_[checked(number)]; }
-    const R& operator[](int number) const { return rows_[checked(number)]; }
+    RecordTable() = default;
+    RecordTable(const RecordTable& other) {
+        for (std::size_t block = 0; block < BlockCount; ++block)
+            if (const R* records = other.blocks_[block].load(std::memory_order_acquire)) {
+                auto copy = std::make_unique<R[]>(RecordsIn(block));
+                std::copy_n(records, RecordsIn(block), copy.get());
+                blocks_[block].store(copy.release(), std::memory_order_release);
+            }
+    }
+    RecordTable(RecordTable&& other) noexcept { take(other); }
+    RecordTable& operator=(const RecordTable& other) {
+        if (this != &other) {
+            RecordTable copy(other);
+            release();
+            take(copy);
+        }
+        return *this;
+    }
+    RecordTable& operator=(RecordTable&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~RecordTable() { release(); }
+
+    R& operator[](int number) {
+        const std::size_t index = checked(number);
+        R* records = blocks_[index / BlockRecords].load(std::memory_order_acquire);
+        if (records == nullptr) [[unlikely]]
+            records = make(index / BlockRecords);
+        return records[index % BlockRecords];
+    }
+    const R& operator[](int number) const {
+        const std::size_t index = checked(number);
+        // Reading never makes a block, and no block is made while its records are read elsewhere.
+        const R* records = blocks_[index / BlockRecords].load(std::memory_order_relaxed);
+        if (records == nullptr) [[unlikely]]
+            return Unwritten();
+        return records[index % BlockRecords];
+    }
 
   private:
+    static constexpr std::size_t BlockRecords = 64;
+    static constexpr std::size_t BlockCount =
+        (static_cast<std::size_t>(Capacity) + BlockRecords - 1) / BlockRecords;
+
     static std::size_t checked(int number) {
         if (number < 1 || number > Capacity)
             throw RunTimeError("Subscript out of range");
         return static_cast<std::size_t>(number - 1);
     }
-    std::vector<R> rows_;
+    // The last block ends at the capacity.
+    static constexpr std::size_t RecordsIn(std::size_t block) {
+        return std::min(BlockRecords, static_cast<std::size_t>(Capacity) - block * BlockRecords);
+    }
+    [[gnu::cold, gnu::noinline]] static const R& Unwritten() {
+        static const R empty{};
+        return empty;
+    }
+
+    // Makes the block of empty records; a thread that makes it at the same moment keeps the other's.
+    R* make(std::size_t block) {
+        auto fresh = std::make_unique<R[]>(RecordsIn(block));
+        R* made = nullptr;
+        if (!blocks_[block].compare_exchange_strong(made, fresh.get(), std::memory_order_acq_rel))
+            return made;
+        return fresh.release();
+    }
+    void take(RecordTable& other) noexcept {
+        for (std::size_t block = 0; block < BlockCount; ++block)
+            blocks_[block].store(other.blocks_[block].exchange(nullptr), std::memory_order_release);
+    }
+    void release() noexcept {
+        for (auto& block : blocks_)
+            delete[] block.exchange(nullptr);
+    }
+
+    std::array<std::atomic<R*>, BlockCount> blocks_{};
 };
 
 namespace GameField {

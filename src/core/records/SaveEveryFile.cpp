@@ -9,12 +9,13 @@ namespace mk {
 
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step,
                          const Caption& progress) {
+    SaveSet set;
     const std::pair<const char*, std::function<SaveResult()>> files[] = {
-        {"Saving Player List Records", [&] { return SavePlayerList(store); }},
-        {"Saving Game Records", [&] { return SaveGameRecords(store, gameProgress, progress); }},
-        {"Saving Statistics", [&] { return SaveStatsRecords(store); }},
-        {"Saving Memory Settings", [&] { return SaveMemorySettings(store); }},
-        {"Saving Vitals", [&] { return SaveVitals(store); }},
+        {"Saving Player List Records", [&] { return SavePlayerList(store, set); }},
+        {"Saving Game Records", [&] { return SaveGameRecords(store, gameProgress, progress, set); }},
+        {"Saving Statistics", [&] { return SaveStatsRecords(store, set); }},
+        {"Saving Memory Settings", [&] { return SaveMemorySettings(store, set); }},
+        {"Saving Vitals", [&] { return SaveVitals(store, set); }},
     };
     for (const auto& [caption, save] : files) {
         if (step)
@@ -23,7 +24,7 @@ SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, con
         if (!saved.Written())
             return saved;
     }
-    return SaveResult{};
+    return set.Commit();
 }
 
 } // namespace mk

@@ -11,8 +11,9 @@
 namespace mk {
 
 // `step` is shown before each file with its saving caption; `progress` receives the game file's
-// percentages. The save stops at the first file that cannot be written and reports it: the files
-// before it are written, it and the ones after it keep their previous contents.
+// percentages. Every file goes to its temporary file first, and only once all are written are they put
+// in place together (SaveSet). The save stops at the first file that cannot be written and reports it:
+// every file keeps its previous contents.
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step = {},
                          const Caption& progress = {});
 

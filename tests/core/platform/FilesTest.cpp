@@ -59,6 +59,36 @@ TEST_F(FilesTest, AReplacingWriteCutShortFailsAndLeavesTheOldFile) {
               QStringList{QStringLiteral("a.txt")});
 }
 
+TEST_F(FilesTest, ASetOfReplacingWritesChangesNoFileUntilItsCommitOrWhenAWriteFails) {
+    const std::string names[] = {"a.ini", "b.ini", "c.ini"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(WriteTextFile(folder() + name, "old " + name, false));
+    const auto files = [&] { return QDir(QString::fromStdString(folder())).entryList(QDir::Files); };
+    const QStringList before = files();
+    {
+        // The third cannot be written: a folder stands in its place.
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "c.ini")));
+        ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "c.ini/blocker")));
+        ReplacingWrites writes;
+        EXPECT_TRUE(writes.Write(folder() + "a.ini", "new a"));
+        EXPECT_TRUE(writes.Write(folder() + "b.ini", "new b"));
+        EXPECT_FALSE(writes.Write(folder() + "c.ini", "new c"));
+    }
+    EXPECT_EQ(raw(folder() + "a.ini"), "old a.ini\r\n");
+    EXPECT_EQ(raw(folder() + "b.ini"), "old b.ini\r\n");
+    EXPECT_EQ(files(), (QStringList{"a.ini", "b.ini"}));
+
+    ASSERT_TRUE(QDir(QString::fromStdString(folder() + "c.ini")).removeRecursively());
+    ReplacingWrites writes;
+    for (const std::string& name : names)
+        ASSERT_TRUE(writes.Write(folder() + name, "new " + name));
+    EXPECT_EQ(raw(folder() + "a.ini"), "old a.ini\r\n");
+    EXPECT_EQ(writes.Commit(), 3u);
+    for (const std::string& name : names)
+        EXPECT_EQ(raw(folder() + name), "new " + name + "\r\n") << name;
+    EXPECT_EQ(files(), before);
+}
+
 TEST_F(FilesTest, AppendCreatesAMissingFile) {
     const std::string path = folder() + "new.txt";
     ASSERT_TRUE(WriteTextFile(path, "x", true));

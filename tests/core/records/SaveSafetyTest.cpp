@@ -1,6 +1,8 @@
 // What a save leaves on disk. Cut short at any moment, it leaves every data file whole: as it was
 // before the save or as the save meant to write it, never a mix of the two (a child process saves and
 // is killed while it holds a data file open for writing, or its disk fills up in the middle of a save).
+// And the files of a save are put in place together: a save that fails or is killed while it writes
+// them leaves every file as it was.
 // And the files it writes, and the folders it makes, are its user's alone: they hold passwords.
 
 #include <QDir>
@@ -171,34 +173,72 @@ TEST_F(SaveInterruptionTest, AKillWhileAFileIsBeingWrittenLeavesEveryFileOldOrNe
     EXPECT_EQ(stops, 0);
 }
 
-TEST_F(SaveInterruptionTest, ADiskThatFillsUpInTheMiddleOfASaveLeavesTheFileItWasWritingWhole) {
-    FillVersion(store(), 1);
+// Runs the save in a child process in which no file may grow past the new player list, so the game
+// file after it finds the disk full. There the write fails, or, when `killed`, the file-size signal
+// kills the child in the middle of the write. Returns what the child reported.
+std::string SaveOntoAFullDisk(const std::function<std::string()>& save, const std::vector<std::string>& fresh,
+                              bool killed) {
     int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
     const pid_t child = RunInChild([&] {
-        // No file may grow past the new player list: the game file after it finds the disk full.
-        const rlim_t room = versions[1][0].size();
+        const rlim_t room = fresh[0].size();
         const rlimit limit{room, room};
-        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::signal(SIGXFSZ, killed ? SIG_DFL : SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        // The failure is reported, not shown: the caller decides what follows.
-        const SaveResult saved = saveEveryFile();
-        const std::string report =
-            saved.failure + (test::Messages().shown.empty() && stops == 0 ? "" : " shown");
+        const std::string report = save();
         (void)!::write(pipeEnds[1], report.data(), report.size());
     });
-    ASSERT_GT(child, 0);
     ::close(pipeEnds[1]);
     std::string message(100, '\0');
     const auto length = ::read(pipeEnds[0], message.data(), message.size());
     message.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
     ::close(pipeEnds[0]);
-    ::waitpid(child, nullptr, 0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (killed && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ))
+        return "the child was not killed";
+    return message;
+}
 
-    EXPECT_EQ(message, "Unable to save RAVore settings!");
-    EXPECT_EQ(readDataFile("pl1.ini"), versions[1][0]);
-    for (std::size_t i = 1; i < std::size(SavedFiles); ++i)
+TEST_F(SaveInterruptionTest, ASaveThatFailsOrIsKilledInTheMiddleLeavesEveryFileAsItWas) {
+    FillVersion(store(), 1);
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "failed");
+        // The failure is reported, not shown: the caller decides what follows.
+        const std::string report = SaveOntoAFullDisk(
+            [&] {
+                const SaveResult saved = saveEveryFile();
+                return saved.failure + (test::Messages().shown.empty() && stops == 0 ? "" : " shown");
+            },
+            versions[1], killed);
+        EXPECT_EQ(report, killed ? "" : "Unable to save RAVore settings!");
+        // The new player list was written, but to its temporary file only.
+        for (std::size_t i = 0; i < std::size(SavedFiles); ++i)
+            EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
+        // What a kill leaves beside the files goes at the next start.
+        RemoveUnfinishedSaves(store());
+        EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
+                  (QStringList{"mf1.ini", "pl1.ini", "sf1.ini", "vitals1.ini"}));
+        EXPECT_EQ(QDir(QString::fromStdString(dataFolder() + "VX")).entryList(QDir::Files),
+                  QStringList{"gf1.ini"});
+    }
+}
+
+TEST_F(SaveInterruptionTest, AFileThatCannotBeWrittenLeavesTheFilesWrittenBeforeItUnchanged) {
+    FillVersion(store(), 1);
+    // A folder where the statistics file, the third, belongs.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(dataFolder() + "sf1.ini")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker")));
+    EXPECT_EQ(saveEveryFile().failure, "Unable to save KVStats settings!");
+    for (const std::size_t i : {0, 1, 3, 4})
         EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
+    EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
+              (QStringList{"mf1.ini", "pl1.ini", "vitals1.ini"}));
+    EXPECT_EQ(QDir(QString::fromStdString(dataFolder() + "VX")).entryList(QDir::Files),
+              QStringList{"gf1.ini"});
 }
 
 unsigned Mode(const std::string& path) {

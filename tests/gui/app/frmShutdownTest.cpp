@@ -161,8 +161,8 @@ TEST_F(ShutdownTest, OutsideItsModesItNeitherSavesNorEndsTheProgram) {
 
 // A save that cannot write a file: the quick save and the ordinary exit name the file and go back to
 // the main menu with every record still in memory, so that the player can make room and save again;
-// the error exit names it and ends the program. Either way the files before the failing one are
-// written, and it and the ones after it keep what they held.
+// the error exit names it and ends the program. Either way every file keeps what it held, the ones
+// before the failing one too: the files of a save are put in place together.
 class FailedSaveTest : public ShutdownTest {
   protected:
     void SetUp() override {
@@ -263,9 +263,7 @@ TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileI
 
             for (std::size_t i = 0; i < std::size(DataFileNames); ++i) {
                 const std::string name = DataFileNames[i];
-                if (i < failure.failingFile) {
-                    EXPECT_EQ(readDataFile(name), reference[i]) << name;
-                } else if (QFileInfo(QString::fromStdString(dataFolder() + name)).isDir()) {
+                if (QFileInfo(QString::fromStdString(dataFolder() + name)).isDir()) {
                     EXPECT_EQ(i, failure.failingFile) << name; // the folder in the file's place
                 } else {
                     EXPECT_EQ(readDataFile(name), "old " + name);

@@ -237,20 +237,21 @@ TEST_F(UpDownFilesTest, TheSaveDialogProposesTheFileAndOnlyAWrittenFileIsAnnounc
     twoPlayersWithGames();
     const struct {
         const char* what;
-        DialogChoice choice;
+        DialogOutcome outcome;
+        std::string path;
         std::vector<std::string> messages;
         bool written;
     } cases[] = {
-        {"cancelled", {DialogOutcome::Cancelled, {}}, {}, false},
-        {"failed", {DialogOutcome::Failed, {}}, {"Unable to save file SharedKelvroStats.txt!"}, false},
-        {"chosen", {DialogOutcome::Chosen, homeFile("mine.txt")}, {"Record Saved!"}, true},
+        {"cancelled", DialogOutcome::Cancelled, {}, {}, false},
+        {"failed", DialogOutcome::Failed, {}, {"Unable to save file SharedKelvroStats.txt!"}, false},
+        {"chosen", DialogOutcome::Chosen, homeFile("mine.txt"), {"Record Saved!"}, true},
     };
     open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Messages().clear();
         dialogs.asked.clear();
-        dialogs.choices.push_back(c.choice);
+        dialogs.choices.push_back({c.outcome, c.path});
         click("lblSave_1");
         EXPECT_EQ(shown(), c.messages);
         ASSERT_EQ(dialogs.asked.size(), 1u);

@@ -1,0 +1,35 @@
+#pragma once
+// The data files of one save, written as a set: each file's text goes to its temporary file as it is
+// made, and only when every file is written are they put in place together. A save that fails, or is
+// cut short before that, leaves every file as it was; a kill can leave some files new and the others
+// old only while they are being put in place.
+
+#include <string>
+#include <vector>
+
+#include "core/records/FileReports.h"
+#include "core/util/Files.h"
+
+namespace mk {
+
+class SaveSet {
+  public:
+    // Writes the file's text to its temporary file; `failure` (the file's save message) when it cannot.
+    SaveResult Write(const std::string& path, const std::string& text, const std::string& failure);
+
+    // Puts every written file in place; the save message of the first one that could not be.
+    SaveResult Commit();
+
+  private:
+    ReplacingWrites writes_;
+    std::vector<std::string> failures_; // each written file's save message, in the order written
+};
+
+// A save of one file: the saver writes into a set of its own, which is then put in place.
+template <class Saver> SaveResult SaveAlone(Saver&& saver) {
+    SaveSet set;
+    const SaveResult written = saver(set);
+    return written.Written() ? set.Commit() : written;
+}
+
+} // namespace mk

@@ -1,0 +1,94 @@
+// The record tables hold only the records written into them, and still behave as tables of their full
+// capacity: numbered from 1, every record up to the capacity readable, nothing ever shrinking them.
+
+#include <gtest/gtest.h>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/records/RecordTypes.h"
+
+namespace mk {
+namespace {
+
+// Small enough to copy freely, with a last block shorter than the others.
+using Table = RecordTable<Record<3>, 150>;
+
+bool AllEmpty(const Record<3>& record) {
+    for (const std::string& field : record.fields)
+        if (!field.empty())
+            return false;
+    return true;
+}
+
+TEST(RecordTableTest, ARecordNeverWrittenReadsAsEmptyFieldsUpToTheCapacity) {
+    Table table;
+    table[70][2] = "written";
+    const Table& read = table;
+    for (int number : {1, 69, 71, 129, 150})
+        EXPECT_TRUE(AllEmpty(read[number])) << number;
+    EXPECT_EQ(read[70][2], "written");
+    // Reached for change, a fresh record has empty fields too.
+    for (int number : {1, 150})
+        EXPECT_TRUE(AllEmpty(table[number])) << number;
+}
+
+TEST(RecordTableTest, NumbersOutsideOneToTheCapacityAreOutOfRange) {
+    Table table;
+    const Table& read = table;
+    for (int number : {0, -1, 151}) {
+        EXPECT_THROW(table[number], RunTimeError) << number;
+        EXPECT_THROW(read[number], RunTimeError) << number;
+    }
+    using GameTable = RecordTable<GameRecord, GameCapacity>;
+    EXPECT_THROW(GameTable()[GameCapacity + 1], RunTimeError);
+}
+
+TEST(RecordTableTest, ARecordStaysWhereItIsWhileTheTableGrows) {
+    Table table;
+    Record<3>& first = table[1];
+    first[1] = "first";
+    for (int number = 2; number <= Table::capacity; ++number)
+        table[number][1] = std::to_string(number);
+    EXPECT_EQ(&first, &table[1]);
+    EXPECT_EQ(first[1], "first");
+    EXPECT_EQ(table[150][1], "150");
+}
+
+TEST(RecordTableTest, ACopyHoldsTheSameRecordsAndChangesApart) {
+    Table table;
+    table[3][1] = "three";
+    table[140][3] = "late";
+    Table copy = table;
+    copy[3][1] = "changed";
+    EXPECT_EQ(table[3][1], "three");
+    EXPECT_EQ(copy[140][3], "late");
+    EXPECT_TRUE(AllEmpty(std::as_const(copy)[70]));
+
+    Table assigned;
+    assigned[70][1] = "replaced";
+    assigned = table;
+    EXPECT_EQ(assigned[3][1], "three");
+    EXPECT_TRUE(AllEmpty(std::as_const(assigned)[70]));
+
+    Table moved = std::move(copy);
+    EXPECT_EQ(moved[3][1], "changed");
+    EXPECT_EQ(moved[140][3], "late");
+}
+
+TEST(RecordTableTest, DifferentRecordsAreWrittenFromSeveralThreadsAtOnce) {
+    Table table;
+    std::vector<std::thread> writers;
+    for (int thread = 0; thread < 4; ++thread)
+        writers.emplace_back([&table, thread] {
+            for (int number = 1 + thread; number <= Table::capacity; number += 4)
+                table[number][1] = std::to_string(number);
+        });
+    for (std::thread& writer : writers)
+        writer.join();
+    for (int number = 1; number <= Table::capacity; ++number)
+        EXPECT_EQ(table[number][1], std::to_string(number)) << number;
+}
+
+} // namespace
+} // namespace mk
