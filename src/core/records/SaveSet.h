@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/records/FileReports.h"
-#include "core/util/Files.h"
+#include "core/platform/Files.h"
 
 namespace mk {
 
