@@ -27,7 +27,7 @@ class UrlRecorder : public QObject {
     void open(const QUrl& url) { opened.push_back(url); }
 };
 
-class AboutTest : public WorldTest {
+class frmAboutTest : public WorldTest {
   protected:
     frmAbout& open() {
         about = &screens->show<frmAbout>();
@@ -43,7 +43,7 @@ class AboutTest : public WorldTest {
     frmAbout* about = nullptr;
 };
 
-TEST_F(AboutTest, CaptionsPlacesAndTheLink) {
+TEST_F(frmAboutTest, CaptionsPlacesAndTheLink) {
     open();
     EXPECT_EQ(about->windowTitle(), "About MirraboKelvaro 2002 VX Version");
     EXPECT_EQ(about->size(), QSize(382, 315)); // 5730 by 4725 twips: the title whole in its bar
@@ -87,14 +87,14 @@ TEST_F(AboutTest, CaptionsPlacesAndTheLink) {
     }
 }
 
-TEST_F(AboutTest, TheWebPageIsOneHttpsAddress) {
+TEST_F(frmAboutTest, TheWebPageIsOneHttpsAddress) {
     const QUrl page(ProjectWebPage, QUrl::StrictMode);
     EXPECT_TRUE(page.isValid());
     EXPECT_EQ(page.scheme(), "https");
     EXPECT_FALSE(page.host().isEmpty());
 }
 
-TEST_F(AboutTest, EachClickHandsThePageToTheDesktopOnce) {
+TEST_F(frmAboutTest, EachClickHandsThePageToTheDesktopOnce) {
     UrlRecorder desktop;
     QDesktopServices::setUrlHandler("https", &desktop, "open");
     const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler("https"); });
@@ -106,7 +106,7 @@ TEST_F(AboutTest, EachClickHandsThePageToTheDesktopOnce) {
     EXPECT_TRUE(about->isVisible());
 }
 
-TEST_F(AboutTest, EachFailedClickShowsOneMessageAndTheBoxStaysUsable) {
+TEST_F(frmAboutTest, EachFailedClickShowsOneMessageAndTheBoxStaysUsable) {
     // Offscreen, nothing opens a web page: every hand-off fails.
     open();
     for (int click = 1; click <= 3; ++click) {
@@ -122,7 +122,7 @@ TEST_F(AboutTest, EachFailedClickShowsOneMessageAndTheBoxStaysUsable) {
     }
 }
 
-TEST_F(AboutTest, TheMenuShowsItModallyAndDropsAWaitingOption) {
+TEST_F(frmAboutTest, TheMenuShowsItModallyAndDropsAWaitingOption) {
     initEveryRecord();
     world->store.Vitals[VitalsField::AdminName] = "Ann";
     world->CurrentForm = "frmMain";
@@ -152,4 +152,4 @@ TEST_F(AboutTest, TheMenuShowsItModallyAndDropsAWaitingOption) {
 } // namespace
 } // namespace mk::test
 
-#include "AboutTest.moc"
+#include "frmAboutTest.moc"

@@ -18,7 +18,7 @@
 namespace mk {
 namespace {
 
-class ScreenFontTest : public test::WorldTest {
+class FormFontTest : public test::WorldTest {
   protected:
     // Every control of the screen, and the screen itself, in the screens' font family.
     template <class F> void expectScreenFont() {
@@ -31,7 +31,7 @@ class ScreenFontTest : public test::WorldTest {
     }
 };
 
-TEST_F(ScreenFontTest, EveryScreenAndEveryControlIsInTheScreensFontFamily) {
+TEST_F(FormFontTest, EveryScreenAndEveryControlIsInTheScreensFontFamily) {
     initEveryRecord();
     world->CurrentForm = ScreenKey::Main; // the menu: no other screen acts on its load
     expectScreenFont<frmSplash>();

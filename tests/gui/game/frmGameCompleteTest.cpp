@@ -12,7 +12,7 @@
 namespace mk {
 namespace {
 
-class GameCompleteTest : public test::WorldTest {
+class frmGameCompleteTest : public test::WorldTest {
   protected:
     // A board that is only touched, not played on: its load leaves it alone.
     frmGameboard& board() {
@@ -30,7 +30,7 @@ class GameCompleteTest : public test::WorldTest {
     }
 };
 
-TEST_F(GameCompleteTest, TheChoicesNameTheTypeInCapitalsAndTheFirstIsShown) {
+TEST_F(frmGameCompleteTest, TheChoicesNameTheTypeInCapitalsAndTheFirstIsShown) {
     struct Case {
         const char* type;
         const char* first;
@@ -60,7 +60,7 @@ TEST_F(GameCompleteTest, TheChoicesNameTheTypeInCapitalsAndTheFirstIsShown) {
     }
 }
 
-TEST_F(GameCompleteTest, EachChoiceTellsTheBoardWhatComesNext) {
+TEST_F(frmGameCompleteTest, EachChoiceTellsTheBoardWhatComesNext) {
     struct Case {
         int choice;
         int playAgain;
@@ -80,7 +80,7 @@ TEST_F(GameCompleteTest, EachChoiceTellsTheBoardWhatComesNext) {
     }
 }
 
-TEST_F(GameCompleteTest, OkWithoutTouchingTheListPlaysTheSameTypeAgain) {
+TEST_F(frmGameCompleteTest, OkWithoutTouchingTheListPlaysTheSameTypeAgain) {
     frmGameboard& gameboard = board();
     auto& form = dialog("Self-Challenge");
     clickOK(form);
@@ -88,7 +88,7 @@ TEST_F(GameCompleteTest, OkWithoutTouchingTheListPlaysTheSameTypeAgain) {
     EXPECT_EQ(gameboard.SameType, 1);
 }
 
-TEST_F(GameCompleteTest, ClosingWithoutOkKeepsThePreviousChoice) {
+TEST_F(frmGameCompleteTest, ClosingWithoutOkKeepsThePreviousChoice) {
     frmGameboard& gameboard = board();
     gameboard.PlayAgain = 1;
     gameboard.SameType = 0;
@@ -100,7 +100,7 @@ TEST_F(GameCompleteTest, ClosingWithoutOkKeepsThePreviousChoice) {
     EXPECT_EQ(gameboard.SameType, 0);
 }
 
-TEST_F(GameCompleteTest, TheDetailMessageIsShown) {
+TEST_F(frmGameCompleteTest, TheDetailMessageIsShown) {
     auto& form = dialog("Shadow-Create");
     form.SetDetailMessage("Game complete! Game has been sent to your opponent!");
     EXPECT_EQ(form.findChild<QLabel*>("lblDetail")->text(),

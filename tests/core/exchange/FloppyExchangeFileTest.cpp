@@ -13,7 +13,7 @@
 namespace mk {
 namespace {
 
-class ExchangeFileFloppyTest : public test::WorldTest {
+class FloppyExchangeFileTest : public test::WorldTest {
   protected:
     QString floppy() const { return home->path() + QStringLiteral("/Floppy"); }
     QString file() const { return floppy() + QStringLiteral("/SharedKelvaroStats.txt"); }
@@ -24,11 +24,11 @@ class ExchangeFileFloppyTest : public test::WorldTest {
     void insertDisk() const { ASSERT_TRUE(QDir().mkpath(floppy())); }
 };
 
-TEST_F(ExchangeFileFloppyTest, TheFileLiesInTheFloppyFolderOfTheHomeFolder) {
+TEST_F(FloppyExchangeFileTest, TheFileLiesInTheFloppyFolderOfTheHomeFolder) {
     EXPECT_EQ(FloppyExchangePath(), file().toStdString());
 }
 
-TEST_F(ExchangeFileFloppyTest, WithoutADiskNothingIsWrittenOrMadeAndNothingIsRead) {
+TEST_F(FloppyExchangeFileTest, WithoutADiskNothingIsWrittenOrMadeAndNothingIsRead) {
     EXPECT_FALSE(WriteFloppyExchangeFile("D>JB"));
     ASSERT_EQ(test::Messages().shown.size(), 1u);
     EXPECT_EQ(test::Messages().last().text, "You don't have a disk in the disk drive!!");
@@ -39,7 +39,7 @@ TEST_F(ExchangeFileFloppyTest, WithoutADiskNothingIsWrittenOrMadeAndNothingIsRea
     EXPECT_EQ(test::Messages().shown.size(), 1u);
 }
 
-TEST_F(ExchangeFileFloppyTest, AWriteReplacesTheFileAndTheReadGivesItsBytes) {
+TEST_F(FloppyExchangeFileTest, AWriteReplacesTheFileAndTheReadGivesItsBytes) {
     insertDisk();
     EXPECT_EQ(ReadFloppyExchangeFile(), "");
     ASSERT_TRUE(WriteFloppyExchangeFile("a longer first text"));
@@ -49,7 +49,7 @@ TEST_F(ExchangeFileFloppyTest, AWriteReplacesTheFileAndTheReadGivesItsBytes) {
     EXPECT_TRUE(test::Messages().shown.empty());
 }
 
-TEST_F(ExchangeFileFloppyTest, AFileOfNothingButBlanksAndLineBreaksReadsAsNothing) {
+TEST_F(FloppyExchangeFileTest, AFileOfNothingButBlanksAndLineBreaksReadsAsNothing) {
     insertDisk();
     ASSERT_TRUE(WriteFloppyExchangeFile("  "));
     EXPECT_EQ(ReadFloppyExchangeFile(), "");
@@ -57,7 +57,7 @@ TEST_F(ExchangeFileFloppyTest, AFileOfNothingButBlanksAndLineBreaksReadsAsNothin
     EXPECT_EQ(ReadFloppyExchangeFile(), " \x1d \r\n");
 }
 
-TEST_F(ExchangeFileFloppyTest, AFolderInTheFilesPlaceFailsTheWriteSilently) {
+TEST_F(FloppyExchangeFileTest, AFolderInTheFilesPlaceFailsTheWriteSilently) {
     ASSERT_TRUE(QDir().mkpath(file()));
     EXPECT_FALSE(WriteFloppyExchangeFile("D>JB"));
     EXPECT_TRUE(QFileInfo(file()).isDir());
@@ -65,7 +65,7 @@ TEST_F(ExchangeFileFloppyTest, AFolderInTheFilesPlaceFailsTheWriteSilently) {
     EXPECT_TRUE(test::Messages().shown.empty());
 }
 
-TEST_F(ExchangeFileFloppyTest, AWriteCutShortLeavesTheOldFileWhole) {
+TEST_F(FloppyExchangeFileTest, AWriteCutShortLeavesTheOldFileWhole) {
     insertDisk();
     ASSERT_TRUE(WriteFloppyExchangeFile("old"));
     // A file-size limit stops the new file part of the way: the old one must not have been removed or

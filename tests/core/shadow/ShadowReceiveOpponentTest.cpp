@@ -8,9 +8,9 @@ namespace mk {
 namespace {
 
 // Bob's installation (7654321) receives Ann's recorded game.
-class ShadowOpponentLoadTest : public test::ShadowLoadTest {
+class ShadowReceiveOpponentTest : public test::ShadowLoadTest {
   protected:
-    ShadowOpponentLoadTest() : ShadowLoadTest(LoadShadowOpponent) {}
+    ShadowReceiveOpponentTest() : ShadowLoadTest(LoadShadowOpponent) {}
     void SetUp() override {
         ShadowLoadTest::SetUp();
         install("7654321", "Bob", "bobpass", "Shadow-Play");
@@ -21,7 +21,7 @@ class ShadowOpponentLoadTest : public test::ShadowLoadTest {
     ShadowLoad load(const ShadowRecord& shadow) { return load(test::ShadowFileText(shadow)); }
 };
 
-TEST_F(ShadowOpponentLoadTest, AnUnknownCreatorIsAddedFromACleanSlotAndTakesSeatTwo) {
+TEST_F(ShadowReceiveOpponentTest, AnUnknownCreatorIsAddedFromACleanSlotAndTakesSeatTwo) {
     // What an earlier game left in the rows and in the free roster slot.
     world->CurrentGame[1][GameField::Player] = "Bob";
     world->CurrentGame[2][GameField::Player] = "Cid";
@@ -62,7 +62,7 @@ TEST_F(ShadowOpponentLoadTest, AnUnknownCreatorIsAddedFromACleanSlotAndTakesSeat
     EXPECT_EQ(shadow.ShadowRollCount, 15);
 }
 
-TEST_F(ShadowOpponentLoadTest, AKnownCreatorTakesTheFilesComputerHomeAndPasswordAndKeepsTheRest) {
+TEST_F(ShadowReceiveOpponentTest, AKnownCreatorTakesTheFilesComputerHomeAndPasswordAndKeepsTheRest) {
     PlayerRecord& ann = addPlayer("Ann", "oldpass", "1234567");
     ann[PlayerField::HostName] = "OldPC";
     ann[PlayerField::Skill] = "Average";
@@ -79,7 +79,7 @@ TEST_F(ShadowOpponentLoadTest, AKnownCreatorTakesTheFilesComputerHomeAndPassword
     EXPECT_EQ(ann[PlayerField::QualityPts], "55");
 }
 
-TEST_F(ShadowOpponentLoadTest, NoFileChangesThePasswordOrComputerOfAPlayerAtHomeHere) {
+TEST_F(ShadowReceiveOpponentTest, NoFileChangesThePasswordOrComputerOfAPlayerAtHomeHere) {
     store().Vitals[VitalsField::HostNumber] = "1234567";
     PlayerRecord& ann = addPlayer("Ann", "ownpass", "1234567");
     ann[PlayerField::HostName] = "Here";
@@ -89,7 +89,7 @@ TEST_F(ShadowOpponentLoadTest, NoFileChangesThePasswordOrComputerOfAPlayerAtHome
     EXPECT_EQ(ann[PlayerField::HomeHost], "1234567");
 }
 
-TEST_F(ShadowOpponentLoadTest, ABlankTextChangesNothingAndSaysNothing) {
+TEST_F(ShadowReceiveOpponentTest, ABlankTextChangesNothingAndSaysNothing) {
     for (const std::string& text : {std::string(), std::string("   ")}) {
         const std::string before = test::WorldState(*world);
         EXPECT_EQ(load(text).Verdict, ShadowVerdict::Blank);
@@ -97,26 +97,26 @@ TEST_F(ShadowOpponentLoadTest, ABlankTextChangesNothingAndSaysNothing) {
     }
 }
 
-TEST_F(ShadowOpponentLoadTest, AResultsFileIsTheOtherScreensAndChangesNothing) {
+TEST_F(ShadowReceiveOpponentTest, AResultsFileIsTheOtherScreensAndChangesNothing) {
     expectUntouched(test::ResultsFileText({test::BobsResult(), test::AnnsResult()}), ShadowVerdict::WrongKind,
                     "This file is configured for Shadow results. Please choose Shadow Opponent-Complete!",
                     "MirraboKelvaro", MsgIcon::None);
 }
 
-TEST_F(ShadowOpponentLoadTest, AFileThatCannotBeReplayedIsNotCompatible) {
+TEST_F(ShadowReceiveOpponentTest, AFileThatCannotBeReplayedIsNotCompatible) {
     for (const test::SpoiledFile& file : test::SpoiledOpponentFiles()) {
         SCOPED_TRACE(file.what);
         expectNotCompatible(file.text);
     }
 }
 
-TEST_F(ShadowOpponentLoadTest, BlanksAroundTheTextAreNoHarm) {
+TEST_F(ShadowReceiveOpponentTest, BlanksAroundTheTextAreNoHarm) {
     // As the file's line end and a mail program's padding leave them.
     const std::string good = test::ShadowFileText(test::AnnsShadowGame());
     EXPECT_EQ(load(good + std::string(3000, '\x1d') + "\r\n").Verdict, ShadowVerdict::Accepted);
 }
 
-TEST_F(ShadowOpponentLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
+TEST_F(ShadowReceiveOpponentTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
     std::vector<test::LocalRefusal> cases = {
         {"the creator is the player logged in",
          [&](RecordStore&) {
@@ -142,7 +142,7 @@ TEST_F(ShadowOpponentLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing
     }
 }
 
-TEST_F(ShadowOpponentLoadTest, TheDuplicateTestNeedsAllFiveFieldsAndAFullRosterStillTakesAKnownCreator) {
+TEST_F(ShadowReceiveOpponentTest, TheDuplicateTestNeedsAllFiveFieldsAndAFullRosterStillTakesAKnownCreator) {
     test::StoreDuelGame(store(), test::AnnsResult())[GameField::TimeStart] = "10:11:13";
     addPlayer("Ann", "x", "1234567");
     test::FillRoster(store(), "7654321");

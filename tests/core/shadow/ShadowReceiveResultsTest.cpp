@@ -12,9 +12,9 @@ using test::ResultFields;
 namespace RF = test::ResultField;
 
 // Ann's installation (1234567) receives the results of the duel that Bob played against her game.
-class ShadowResultsLoadTest : public test::ShadowLoadTest {
+class ShadowReceiveResultsTest : public test::ShadowLoadTest {
   protected:
-    ShadowResultsLoadTest() : ShadowLoadTest(LoadShadowResults) {}
+    ShadowReceiveResultsTest() : ShadowLoadTest(LoadShadowResults) {}
     void SetUp() override {
         ShadowLoadTest::SetUp();
         install("1234567", "Ann", "secret", "Shadow-Play-Complete");
@@ -30,7 +30,7 @@ class ShadowResultsLoadTest : public test::ShadowLoadTest {
     }
 };
 
-TEST_F(ShadowResultsLoadTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAdded) {
+TEST_F(ShadowReceiveResultsTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAdded) {
     world->CurrentGame[1][38] = "kept average";
     world->CurrentGame[3][GameField::Player] = "Cid";
     store().PlayerList[2][PlayerField::QualityPts] = "77";
@@ -72,7 +72,7 @@ TEST_F(ShadowResultsLoadTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAdd
     EXPECT_EQ(memory[MemoryField::LastSeat3], "Cid");
 }
 
-TEST_F(ShadowResultsLoadTest, AKnownOpponentKeepsHisStartDateUnlessItIsBlank) {
+TEST_F(ShadowReceiveResultsTest, AKnownOpponentKeepsHisStartDateUnlessItIsBlank) {
     for (const char* startDate : {"7/7/2007", ""}) {
         SCOPED_TRACE(startDate);
         PlayerRecord& bob = addPlayer("Bob", "old", "7654321");
@@ -89,7 +89,7 @@ TEST_F(ShadowResultsLoadTest, AKnownOpponentKeepsHisStartDateUnlessItIsBlank) {
     }
 }
 
-TEST_F(ShadowResultsLoadTest, ThePlayerLoggedInMayBeInEitherRecord) {
+TEST_F(ShadowReceiveResultsTest, ThePlayerLoggedInMayBeInEitherRecord) {
     world->GamePlayers[0] = {"Bob", "7654321"};
     addPlayer("Bob", "bobpass", "7654321");
     const ShadowLoad result = load(results());
@@ -98,26 +98,26 @@ TEST_F(ShadowResultsLoadTest, ThePlayerLoggedInMayBeInEitherRecord) {
     EXPECT_EQ(store().PlayerCount, 2);
 }
 
-TEST_F(ShadowResultsLoadTest, AShadowOpponentFileIsTheOtherScreensAndChangesNothing) {
+TEST_F(ShadowReceiveResultsTest, AShadowOpponentFileIsTheOtherScreensAndChangesNothing) {
     expectUntouched(test::ShadowFileText(test::AnnsShadowGame()), ShadowVerdict::WrongKind,
                     "This file is configured for a Shadow opponent. Please choose Shadow Opponent-Play!",
                     "MirraboKelvaro", MsgIcon::None);
 }
 
-TEST_F(ShadowResultsLoadTest, AFileThatNoDuelCanHaveMadeIsNotCompatible) {
+TEST_F(ShadowReceiveResultsTest, AFileThatNoDuelCanHaveMadeIsNotCompatible) {
     for (const test::SpoiledFile& file : test::SpoiledResultsFiles()) {
         SCOPED_TRACE(file.what);
         expectNotCompatible(file.text);
     }
 }
 
-TEST_F(ShadowResultsLoadTest, AStartDateMayBeBlank) {
+TEST_F(ShadowReceiveResultsTest, AStartDateMayBeBlank) {
     ResultFields noStartDate = test::BobsResult();
     noStartDate[RF::StartDate] = "";
     EXPECT_EQ(load(results(noStartDate)).Verdict, ShadowVerdict::Accepted);
 }
 
-TEST_F(ShadowResultsLoadTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScoreAsItsRolls) {
+TEST_F(ShadowReceiveResultsTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScoreAsItsRolls) {
     // Ann's rounds in another order: a sound record, but not the game she played.
     ResultFields reordered = test::AnnsResult();
     reordered[RF::RoundPts(1)] = "20";
@@ -138,7 +138,7 @@ TEST_F(ShadowResultsLoadTest, WhileTheCreatorsOwnShadowFileIsHereHisRowMustScore
     EXPECT_EQ(load(results()).Verdict, ShadowVerdict::Accepted) << "the duel she played";
 }
 
-TEST_F(ShadowResultsLoadTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
+TEST_F(ShadowReceiveResultsTest, TheLocalRecordsRefuseInTheirOrderAndChangeNothing) {
     const auto storeGame = [&](const ResultFields& record, const char* total) {
         test::StoreDuelGame(store(), record)[GameField::TotalPts] = total;
     };

@@ -14,7 +14,7 @@ using test::SeenHelp;
 
 using test::Messages;
 
-class UpDownScreenTest : public test::ExchangeTest {};
+class frmUpDownOthersTest : public test::ExchangeTest {};
 
 struct ControlState {
     const char* name;
@@ -23,7 +23,7 @@ struct ControlState {
     bool enabled;
 };
 
-TEST_F(UpDownScreenTest, TheScreenOpensWithEveryControlInItsFirstState) {
+TEST_F(frmUpDownOthersTest, TheScreenOpensWithEveryControlInItsFirstState) {
     addPlayer("Ann");
     open();
     EXPECT_EQ(screen->windowTitle(), " Upload/Download With Others");
@@ -80,7 +80,7 @@ TEST_F(UpDownScreenTest, TheScreenOpensWithEveryControlInItsFirstState) {
     EXPECT_TRUE(shown().empty());
 }
 
-TEST_F(UpDownScreenTest, EveryCaptionFitsItsLabel) {
+TEST_F(frmUpDownOthersTest, EveryCaptionFitsItsLabel) {
     open();
     click("lblSendStats");
     for (QLabel* shownLabel : screen->findChildren<QLabel*>()) {
@@ -99,7 +99,7 @@ struct RosterCase {
     std::vector<std::string> statisticsPlayers;
 };
 
-TEST_F(UpDownScreenTest, EachKindOffersItsPlayersAndTheSavesOnlyWhenThereIsOne) {
+TEST_F(frmUpDownOthersTest, EachKindOffersItsPlayersAndTheSavesOnlyWhenThereIsOne) {
     const RosterCase cases[] = {
         {"empty roster", {}, {"<Everybody>"}, {"<Everybody>"}},
         {"only a transient player", {{"Tom", "TRANSIENT"}}, {"<Everybody>"}, {"<Everybody>", "Tom"}},
@@ -133,7 +133,7 @@ TEST_F(UpDownScreenTest, EachKindOffersItsPlayersAndTheSavesOnlyWhenThereIsOne) 
     }
 }
 
-TEST_F(UpDownScreenTest, AChangeOfKindShowsEverybodyAgainAndBothKindsStayAvailable) {
+TEST_F(frmUpDownOthersTest, AChangeOfKindShowsEverybodyAgainAndBothKindsStayAvailable) {
     addPlayer("Ann");
     addPlayer("Bea");
     open();
@@ -150,7 +150,7 @@ TEST_F(UpDownScreenTest, AChangeOfKindShowsEverybodyAgainAndBothKindsStayAvailab
         EXPECT_TRUE(saveOption(kind)->isEnabled());
 }
 
-TEST_F(UpDownScreenTest, TheKindsCaptionsExplainEachKind) {
+TEST_F(frmUpDownOthersTest, TheKindsCaptionsExplainEachKind) {
     struct Case {
         const char* link;
         std::string title;
@@ -180,7 +180,7 @@ TEST_F(UpDownScreenTest, TheKindsCaptionsExplainEachKind) {
     EXPECT_TRUE(saveOption(1)->isChecked());
 }
 
-TEST_F(UpDownScreenTest, TheHelpLinkOpensTheExchangeSectionOverTheScreen) {
+TEST_F(frmUpDownOthersTest, TheHelpLinkOpensTheExchangeSectionOverTheScreen) {
     open();
     world->CurrentForm = "frmMain";
     SeenHelp help;
@@ -194,7 +194,7 @@ TEST_F(UpDownScreenTest, TheHelpLinkOpensTheExchangeSectionOverTheScreen) {
     EXPECT_TRUE(screen->isVisible());
 }
 
-TEST_F(UpDownScreenTest, TheRememberedAddressesFillTheListAndTheLastOneTheBox) {
+TEST_F(frmUpDownOthersTest, TheRememberedAddressesFillTheListAndTheLastOneTheBox) {
     MemoryRecord& memory = store().Memory;
     memory[MemoryField::RecentEmail1] = "ann@example.org";
     memory[MemoryField::RecentEmail2] = "  ";
@@ -213,7 +213,7 @@ TEST_F(UpDownScreenTest, TheRememberedAddressesFillTheListAndTheLastOneTheBox) {
     }
 }
 
-TEST_F(UpDownScreenTest, MenuOptionSevenOpensTheScreenModallyAndItsCloseRefreshesTheMenu) {
+TEST_F(frmUpDownOthersTest, MenuOptionSevenOpensTheScreenModallyAndItsCloseRefreshesTheMenu) {
     addPlayer("Ann");
     store().Vitals[VitalsField::AdminName] = "Ann";
     world->CurrentForm = "frmMain";

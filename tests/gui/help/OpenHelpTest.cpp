@@ -27,7 +27,7 @@
 namespace mk::test {
 namespace {
 
-class HelpLinksTest : public HostedWorldTest {
+class OpenHelpTest : public HostedWorldTest {
   protected:
     void SetUp() override {
         HostedWorldTest::SetUp();
@@ -86,7 +86,7 @@ struct LinkCase {
     std::string firstTitle;
 };
 
-TEST_F(HelpLinksTest, EachLinkOpensItsSectionsModelessBesideOrModalOverItsScreen) {
+TEST_F(OpenHelpTest, EachLinkOpensItsSectionsModelessBesideOrModalOverItsScreen) {
     const auto plain = [this]<class F>() -> Form& { return screens->show<F>(); };
     const LinkCase cases[] = {
         {"menu label", [this]() -> Form& { return openMenu(); }, "lblHelp", false, "frmMain",
@@ -140,7 +140,7 @@ TEST_F(HelpLinksTest, EachLinkOpensItsSectionsModelessBesideOrModalOverItsScreen
     }
 }
 
-TEST_F(HelpLinksTest, TheMenuShowsTheHourglassWhileItsHelpOpens) {
+TEST_F(OpenHelpTest, TheMenuShowsTheHourglassWhileItsHelpOpens) {
     frmMain& menu = openMenu();
     struct ShowWatch : QObject {
         bool hourglass = false;
@@ -160,7 +160,7 @@ TEST_F(HelpLinksTest, TheMenuShowsTheHourglassWhileItsHelpOpens) {
 
 // Help clicked twice: the second click loads the help anew, so CurrentForm never stays on a help key.
 
-TEST_F(HelpLinksTest, MenuHelpClickedTwiceThenTheMenusCloseSavesAndEnds) {
+TEST_F(OpenHelpTest, MenuHelpClickedTwiceThenTheMenusCloseSavesAndEnds) {
     frmMain& menu = openMenu();
     click(menu, "lblHelp");
     const QPointer<frmCommonText> first = help();
@@ -177,7 +177,7 @@ TEST_F(HelpLinksTest, MenuHelpClickedTwiceThenTheMenusCloseSavesAndEnds) {
     EXPECT_FALSE(readDataFile("pl1.ini").empty());
 }
 
-TEST_F(HelpLinksTest, BoardHelpClickedTwiceThenTheBoardStillRefusesItsClose) {
+TEST_F(OpenHelpTest, BoardHelpClickedTwiceThenTheBoardStillRefusesItsClose) {
     frmGameboard& board = openBoard();
     click(board, "lblHelp");
     click(board, "lblHelp");
@@ -189,7 +189,7 @@ TEST_F(HelpLinksTest, BoardHelpClickedTwiceThenTheBoardStillRefusesItsClose) {
     EXPECT_EQ(world->store.GameCount, 0);
 }
 
-TEST_F(HelpLinksTest, SetupHelpClickedTwiceThenTheSetupsCloseReturnsToTheMenu) {
+TEST_F(OpenHelpTest, SetupHelpClickedTwiceThenTheSetupsCloseReturnsToTheMenu) {
     frmGameType& setup = openSetup();
     click(setup, "lblHelp");
     click(setup, "lblHelp");
@@ -202,7 +202,7 @@ TEST_F(HelpLinksTest, SetupHelpClickedTwiceThenTheSetupsCloseReturnsToTheMenu) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
 }
 
-TEST_F(HelpLinksTest, HelpFromAModalScreenReplacesTheMenusHelpBlockedBehindIt) {
+TEST_F(OpenHelpTest, HelpFromAModalScreenReplacesTheMenusHelpBlockedBehindIt) {
     frmMain& menu = openMenu();
     click(menu, "lblHelp");
     const QPointer<frmCommonText> menuHelp = help();

@@ -13,7 +13,7 @@
 namespace mk::test {
 namespace {
 
-class EditorEdgeCasesTest : public EditorTest {
+class frmRecordManipulateEdgeCasesTest : public EditorTest {
   public:
     using EditorTest::addGames;
     using EditorTest::addStats;
@@ -36,8 +36,9 @@ class EditorEdgeCasesTest : public EditorTest {
 
 struct EdgeCase {
     const char* what;
-    std::function<void(EditorEdgeCasesTest&, RecordStore&)> records;
-    std::function<void(EditorEdgeCasesTest&, RecordStore&)> steps; // runs in the open editor, with its checks
+    std::function<void(frmRecordManipulateEdgeCasesTest&, RecordStore&)> records;
+    std::function<void(frmRecordManipulateEdgeCasesTest&, RecordStore&)>
+        steps; // runs in the open editor, with its checks
 };
 
 std::unique_ptr<RecordStore> Reread(const std::string& folder) {
@@ -52,8 +53,9 @@ std::unique_ptr<RecordStore> Reread(const std::string& folder) {
 }
 
 const EdgeCase Cases[] = {
-    {"no game records: 38 columns, one empty row without a number", [](EditorEdgeCasesTest&, RecordStore&) {},
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+    {"no game records: 38 columns, one empty row without a number",
+     [](frmRecordManipulateEdgeCasesTest&, RecordStore&) {},
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PRORAVore");
          EXPECT_EQ(e.grid()->Cols(), 38);
          EXPECT_EQ(e.grid()->Rows(), 2);
@@ -63,8 +65,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.text("txtRecords"), "0");
      }},
     {"one game record counts unless all its fields are blank",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(1); },
-     [](EditorEdgeCasesTest& e, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(1); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore& store) {
          e.pick("PRORAVore");
          EXPECT_EQ(e.text("txtRecords"), "1");
          for (std::string& field : store.GameRecords[1].fields)
@@ -73,8 +75,10 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.text("txtRecords"), "0");
      }},
     {"the vitals: one row without a number, five labels",
-     [](EditorEdgeCasesTest&, RecordStore& store) { store.Vitals[VitalsField::StartDate] = "1/2/2026"; },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest&, RecordStore& store) {
+         store.Vitals[VitalsField::StartDate] = "1/2/2026";
+     },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PROKVVitals");
          EXPECT_EQ(e.grid()->Rows(), 2);
          EXPECT_EQ(e.cell(1, 0), "");
@@ -83,11 +87,11 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.text("txtRecords"), "1");
      }},
     {"the roster's labels keep their trailing blank in lblEdit",
-     [](EditorEdgeCasesTest&, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest&, RecordStore& store) {
          store.PlayerCount = 1;
          store.PlayerList[1][PlayerField::Status] = PlayerStatus::Active;
      },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PROKVPlayerList");
          e.click(1, 2);
          EXPECT_EQ(e.control<QLabel>("lblEdit")->text(), "HomeHost ");
@@ -96,8 +100,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.text("txtEdit"), "ACTIVE");
      }},
     {"typing lays the grid out at every keystroke; no exact name empties it, counters stay",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addStats(2); },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addStats(2); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PROKVStats");
          QLineEdit* typed = e.typeBox()->lineEdit();
          typed->clear();
@@ -119,8 +123,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.text("txtRecords"), "0");
      }},
     {"an empty cell leaves the focus in the grid, a filled one selects its whole value",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(2); },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(2); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PRORAVore");
          e.click(2, 5);
          EXPECT_EQ(e.control<QLabel>("lblEdit")->text(), "TimeStart");
@@ -134,8 +138,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(edit->selectedText(), "G2");
      }},
     {"right after a layout \"Save To Grid\" writes nowhere",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(2); },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(2); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PRORAVore");
          e.saveToGrid("X");
          for (int row = 0; row < 3; ++row)
@@ -143,8 +147,8 @@ const EdgeCase Cases[] = {
                  EXPECT_NE(e.cell(row, col), "X");
      }},
     {"row 3 of 5 removed and saved: four records in grid order, the old numbers still shown",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(5); },
-     [](EditorEdgeCasesTest& e, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(5); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore& store) {
          e.pick("PRORAVore");
          e.click(3, 2);
          e.press("cmdDelete");
@@ -161,8 +165,8 @@ const EdgeCase Cases[] = {
              EXPECT_EQ(read->GameRecords[number][GameField::Player], player);
      }},
     {"\"Delete All Records\" on the games: the count emptied, the list reset; an empty table saved",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(3); },
-     [](EditorEdgeCasesTest& e, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(3); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore& store) {
          e.pick("PRORAVore");
          e.press("cmdDeleteAll");
          EXPECT_EQ(store.GameCount, 0);
@@ -179,14 +183,14 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(e.readDataFile("VX/gf1.ini"), "\r\n");
      }},
     {"\"Delete All Records\" on the vitals keeps the host name",
-     [](EditorEdgeCasesTest&, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest&, RecordStore& store) {
          store.Vitals[VitalsField::HostNumber] = "4242";
          store.Vitals[VitalsField::HostName] = "Den PC";
          store.Vitals[VitalsField::StartDate] = "1/2/2026";
          store.Vitals[VitalsField::AdminName] = "Ann";
          store.Vitals[VitalsField::AdminPass] = "pw";
      },
-     [](EditorEdgeCasesTest& e, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore& store) {
          e.pick("PROKVVitals");
          e.press("cmdDeleteAll");
          for (std::size_t field : {VitalsField::HostNumber, VitalsField::StartDate, VitalsField::AdminName,
@@ -196,8 +200,8 @@ const EdgeCase Cases[] = {
      }},
     {"saving the statistics completes blank fields in the table, the grid keeps its blanks",
      // Record 1 holds the "0"s of a fresh start; record 2 is blank.
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addStats(2); },
-     [](EditorEdgeCasesTest& e, RecordStore& store) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addStats(2); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore& store) {
          e.pick("PROKVStats");
          e.press("cmdSave");
          EXPECT_EQ(e.cell(2, StatsField::OGComplete), "");
@@ -207,8 +211,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(Reread(e.dataFolder())->StatsRecords[2][StatsField::CHighScoreDate], "0/0/0000");
      }},
     {"a save without a type, and one with: both with the critical icon",
-     [](EditorEdgeCasesTest&, RecordStore&) {},
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest&, RecordStore&) {},
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.press("cmdSave");
          EXPECT_EQ(Messages().last().text, "A save did not occur!");
          EXPECT_EQ(Messages().last().title, "Did Not Save!");
@@ -221,8 +225,8 @@ const EdgeCase Cases[] = {
          EXPECT_EQ(Messages().last().icon, MsgIcon::Critical);
      }},
     {"saving every game record leaves the program running and the editor open",
-     [](EditorEdgeCasesTest& e, RecordStore&) { e.addGames(GameCapacity); },
-     [](EditorEdgeCasesTest& e, RecordStore&) {
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) { e.addGames(GameCapacity); },
+     [](frmRecordManipulateEdgeCasesTest& e, RecordStore&) {
          e.pick("PRORAVore");
          e.press("cmdSave");
          EXPECT_EQ(Messages().last().text, "Record Saved!");
@@ -234,7 +238,7 @@ const EdgeCase Cases[] = {
      }},
 };
 
-TEST_F(EditorEdgeCasesTest, EachEdgeCaseFromFreshRecords) {
+TEST_F(frmRecordManipulateEdgeCasesTest, EachEdgeCaseFromFreshRecords) {
     for (const EdgeCase& c : Cases) {
         SCOPED_TRACE(c.what);
         screens.reset();

@@ -8,7 +8,7 @@
 namespace mk {
 namespace {
 
-class UpDownQtDialogTest : public test::ExchangeTest {
+class frmUpDownOthersQtDialogTest : public test::ExchangeTest {
   protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -16,7 +16,7 @@ class UpDownQtDialogTest : public test::ExchangeTest {
     }
 };
 
-TEST_F(UpDownQtDialogTest, ATypedPathIsSavedToAndLoadedFromAndACancelDoesNothing) {
+TEST_F(frmUpDownOthersQtDialogTest, ATypedPathIsSavedToAndLoadedFromAndACancelDoesNothing) {
     addPlayer("Ann");
     addGame("Ann", 250);
     addGame("Ann", 260, "11:00:00");

@@ -33,7 +33,7 @@ struct Expected {
     bool marked; // "Read Complete!": the file was of the screen's kind
 };
 
-class ShadowLoadScreensTest : public test::ShadowScreenTest {
+class ShadowLoadScreenTest : public test::ShadowScreenTest {
   protected:
     // Ann's installation (1234567), where the results come back to: she is logged in.
     void annsInstallation() {
@@ -125,7 +125,7 @@ class ShadowLoadScreensTest : public test::ShadowScreenTest {
     Form* screen = nullptr;
 };
 
-TEST_F(ShadowLoadScreensTest, EachScreenOpensWithItsCaptionsAndOnlyTheLoadsAvailable) {
+TEST_F(ShadowLoadScreenTest, EachScreenOpensWithItsCaptionsAndOnlyTheLoadsAvailable) {
     struct Case {
         std::function<Form&()> open;
         const char* caption;
@@ -176,7 +176,7 @@ TEST_F(ShadowLoadScreensTest, EachScreenOpensWithItsCaptionsAndOnlyTheLoadsAvail
     }
 }
 
-TEST_F(ShadowLoadScreensTest, AGoodShadowFileSeatsTheCreatorAndIsReadOnlyOnce) {
+TEST_F(ShadowLoadScreenTest, AGoodShadowFileSeatsTheCreatorAndIsReadOnlyOnce) {
     openPlay();
     expectAccepted(annsGame(), "Ann");
     ClickLabel* load = label("lblLoad");
@@ -190,7 +190,7 @@ TEST_F(ShadowLoadScreensTest, AGoodShadowFileSeatsTheCreatorAndIsReadOnlyOnce) {
     EXPECT_TRUE(dialogs.asked.empty()) << "read once a visit";
 }
 
-TEST_F(ShadowLoadScreensTest, ThePlayScreenRefusesEachFileItCannotPlayAndChangesNothing) {
+TEST_F(ShadowLoadScreenTest, ThePlayScreenRefusesEachFileItCannotPlayAndChangesNothing) {
     for (const test::SpoiledFile& file : test::SpoiledOpponentFiles()) {
         SCOPED_TRACE(file.what);
         openPlay();
@@ -217,7 +217,7 @@ TEST_F(ShadowLoadScreensTest, ThePlayScreenRefusesEachFileItCannotPlayAndChanges
     expectRefusals([this]() -> Form& { return openPlay(); }, cases, annsGame(), "Ann", "1234567", "7654321");
 }
 
-TEST_F(ShadowLoadScreensTest, ACompletedDuelFillsTheRowsAndAddsTheOpponent) {
+TEST_F(ShadowLoadScreenTest, ACompletedDuelFillsTheRowsAndAddsTheOpponent) {
     openComplete();
     expectAccepted(duelResults(), "Bob");
     EXPECT_EQ(world->CurrentGame[1][GameField::Player], "Bob");
@@ -226,7 +226,7 @@ TEST_F(ShadowLoadScreensTest, ACompletedDuelFillsTheRowsAndAddsTheOpponent) {
     EXPECT_EQ(store().PlayerList[2][PlayerField::Name], "Bob");
 }
 
-TEST_F(ShadowLoadScreensTest, TheCompleteScreenRefusesEachFileItCannotRecordAndChangesNothing) {
+TEST_F(ShadowLoadScreenTest, TheCompleteScreenRefusesEachFileItCannotRecordAndChangesNothing) {
     for (const test::SpoiledFile& file : test::SpoiledResultsFiles()) {
         SCOPED_TRACE(file.what);
         openComplete();
@@ -255,7 +255,7 @@ TEST_F(ShadowLoadScreensTest, TheCompleteScreenRefusesEachFileItCannotRecordAndC
                    "1234567");
 }
 
-TEST_F(ShadowLoadScreensTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNotCompatible) {
+TEST_F(ShadowLoadScreenTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNotCompatible) {
     const std::string good = receive("saved.txt", annsGame());
     store().Vitals[VitalsField::ShadowPlayFolder] = good;
     openPlay();
@@ -277,7 +277,7 @@ TEST_F(ShadowLoadScreensTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNot
     EXPECT_EQ(label("lblLoad")->text(), "Read from Specific Location");
 }
 
-TEST_F(ShadowLoadScreensTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
+TEST_F(ShadowLoadScreenTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
     for (const bool saved : {false, true}) {
         SCOPED_TRACE(saved ? "saved location" : "chosen file");
         // Sparse: no disk space taken, yet reading it whole would take 64 GiB of memory.
@@ -303,7 +303,7 @@ TEST_F(ShadowLoadScreensTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
     }
 }
 
-TEST_F(ShadowLoadScreensTest, EachWayOutLeadsWhereItSays) {
+TEST_F(ShadowLoadScreenTest, EachWayOutLeadsWhereItSays) {
     struct Case {
         const char* what;
         std::function<void(Form&)> leave;
@@ -336,7 +336,7 @@ TEST_F(ShadowLoadScreensTest, EachWayOutLeadsWhereItSays) {
     }
 }
 
-TEST_F(ShadowLoadScreensTest, TheCompleteScreenHandsTheDuelToTheBoard) {
+TEST_F(ShadowLoadScreenTest, TheCompleteScreenHandsTheDuelToTheBoard) {
     openComplete();
     expectAccepted(duelResults(), "Bob");
     Messages().clear();
@@ -347,7 +347,7 @@ TEST_F(ShadowLoadScreensTest, TheCompleteScreenHandsTheDuelToTheBoard) {
     EXPECT_EQ(store().GameRecords[5][GameField::Player], "Ann");
 }
 
-TEST_F(ShadowLoadScreensTest, ARunTimeErrorInTheLoadEndsInTheErrorExit) {
+TEST_F(ShadowLoadScreenTest, ARunTimeErrorInTheLoadEndsInTheErrorExit) {
     openPlay();
     store().PlayerCount = PlayerCapacity + 1; // a roster count no table can hold
     choose(receive("received.txt", annsGame()));

@@ -33,7 +33,7 @@ namespace {
 
 using test::Messages;
 
-class MainMenuTest : public test::HostedWorldTest {
+class frmMainTest : public test::HostedWorldTest {
   protected:
     void addPlayers(int active, int retired = 0) {
         RecordStore& store = world->store;
@@ -102,7 +102,7 @@ struct RuleCase {
     const char* gauge;
 };
 
-TEST_F(MainMenuTest, OptionsFollowTheRosterTheAdministratorAndTheGameRecords) {
+TEST_F(frmMainTest, OptionsFollowTheRosterTheAdministratorAndTheGameRecords) {
     const RuleCase cases[] = {
         {"empty roster", 0, 0, false, 0, {4}, "0.0%"},
         {"only retired players", 0, 2, false, 0, {4}, "0.0%"},
@@ -139,7 +139,7 @@ TEST_F(MainMenuTest, OptionsFollowTheRosterTheAdministratorAndTheGameRecords) {
     }
 }
 
-TEST_F(MainMenuTest, TheMenuCarriesItsCaptionsAndTooltips) {
+TEST_F(frmMainTest, TheMenuCarriesItsCaptionsAndTooltips) {
     open();
     EXPECT_EQ(menu->windowTitle(), " MirraboKelvaro 2002 VX Version");
     const std::vector<std::array<QString, 3>> texts = {
@@ -176,7 +176,7 @@ TEST_F(MainMenuTest, TheMenuCarriesItsCaptionsAndTooltips) {
     EXPECT_EQ(BackColor(option(1)), VbWhite);
 }
 
-TEST_F(MainMenuTest, EveryCaptionFitsItsLabelWithTheFullTablesBoldGauge) {
+TEST_F(frmMainTest, EveryCaptionFitsItsLabelWithTheFullTablesBoldGauge) {
     addPlayers(2);
     world->store.Vitals[VitalsField::HostNumber] = "9999999";
     world->store.Vitals[VitalsField::HostName] = "WWWWWWWWWW"; // the widest the computer box takes
@@ -187,7 +187,7 @@ TEST_F(MainMenuTest, EveryCaptionFitsItsLabelWithTheFullTablesBoldGauge) {
             << label->objectName().toStdString();
 }
 
-TEST_F(MainMenuTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
+TEST_F(frmMainTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
     addPlayers(2);
     open();
     const std::vector<std::pair<double, int>> waits = {{0.0, 1000}, {0.2, 2000}, {0.5, 3000}, {0.99, 5000}};
@@ -215,7 +215,7 @@ TEST_F(MainMenuTest, AnOptionActsAfterAWholeRandomWaitUnderTheHourglass) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
 }
 
-TEST_F(MainMenuTest, ASecondClickDuringTheWaitActsOnTheLaterOptionOnly) {
+TEST_F(frmMainTest, ASecondClickDuringTheWaitActsOnTheLaterOptionOnly) {
     addPlayers(2);
     open();
     click(option(1));
@@ -226,7 +226,7 @@ TEST_F(MainMenuTest, ASecondClickDuringTheWaitActsOnTheLaterOptionOnly) {
     EXPECT_EQ(world->CurrentForm, "frmShutdown-QuickSave");
 }
 
-TEST_F(MainMenuTest, PlayGameClosesTheMenuAndOpensTheGameSetupWithoutSaving) {
+TEST_F(frmMainTest, PlayGameClosesTheMenuAndOpensTheGameSetupWithoutSaving) {
     addPlayers(2);
     open();
     choose(1);
@@ -238,7 +238,7 @@ TEST_F(MainMenuTest, PlayGameClosesTheMenuAndOpensTheGameSetupWithoutSaving) {
     EXPECT_EQ(endings, 0);
 }
 
-TEST_F(MainMenuTest, SaveAndContinueSavesAndReturnsToTheMenu) {
+TEST_F(frmMainTest, SaveAndContinueSavesAndReturnsToTheMenu) {
     addPlayers(2);
     open();
     choose(8);
@@ -255,7 +255,7 @@ TEST_F(MainMenuTest, SaveAndContinueSavesAndReturnsToTheMenu) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
 }
 
-TEST_F(MainMenuTest, TheRosterOptionsOpenTheirScreensModallyOverTheMenu) {
+TEST_F(frmMainTest, TheRosterOptionsOpenTheirScreensModallyOverTheMenu) {
     addPlayers(2);
     open();
     bool shown = false;
@@ -274,7 +274,7 @@ TEST_F(MainMenuTest, TheRosterOptionsOpenTheirScreensModallyOverTheMenu) {
     EXPECT_EQ(menu->MousePointer(), PointerNormal);
 }
 
-TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheHelpAndAboutLinks) {
+TEST_F(frmMainTest, ClosingTheMenuSavesAndEndsEvenAfterTheHelpAndAboutLinks) {
     addPlayers(2);
     addGames(3);
     open();
@@ -304,7 +304,7 @@ TEST_F(MainMenuTest, ClosingTheMenuSavesAndEndsEvenAfterTheHelpAndAboutLinks) {
     EXPECT_EQ(readDataFile("VX/gf1.ini").substr(0, 3), "P1;");
 }
 
-TEST_F(MainMenuTest, EscapeLeavesTheMenuOpen) {
+TEST_F(frmMainTest, EscapeLeavesTheMenuOpen) {
     addPlayers(2);
     open();
     QTest::keyClick(menu, Qt::Key_Escape);
@@ -314,7 +314,7 @@ TEST_F(MainMenuTest, EscapeLeavesTheMenuOpen) {
     EXPECT_EQ(screens->find<frmShutdown>(), nullptr);
 }
 
-TEST_F(MainMenuTest, ClosingTheMenuDuringAnOptionsWaitCancelsTheOption) {
+TEST_F(frmMainTest, ClosingTheMenuDuringAnOptionsWaitCancelsTheOption) {
     addPlayers(2);
     open();
     click(option(8));
@@ -328,7 +328,7 @@ TEST_F(MainMenuTest, ClosingTheMenuDuringAnOptionsWaitCancelsTheOption) {
     EXPECT_EQ(endings, 1);
 }
 
-TEST_F(MainMenuTest, AFailureWhileRefreshingLeavesThroughTheErrorExit) {
+TEST_F(frmMainTest, AFailureWhileRefreshingLeavesThroughTheErrorExit) {
     world->store.PlayerCount = PlayerCapacity + 1; // beyond the table
     world->CurrentForm = "frmMain";
     screens->show<frmMain>();
@@ -339,7 +339,7 @@ TEST_F(MainMenuTest, AFailureWhileRefreshingLeavesThroughTheErrorExit) {
     EXPECT_FALSE(saving->findChild<QLabel*>("lblError")->isHidden());
 }
 
-TEST_F(MainMenuTest, TheMouseHighlightsTheOptionAndLinkUnderItExceptWhileAnOptionIsPending) {
+TEST_F(frmMainTest, TheMouseHighlightsTheOptionAndLinkUnderItExceptWhileAnOptionIsPending) {
     addPlayers(1); // option 5 disabled
     open();
     QLabel* playGame = option(1);
@@ -384,7 +384,7 @@ TEST_F(MainMenuTest, TheMouseHighlightsTheOptionAndLinkUnderItExceptWhileAnOptio
     EXPECT_EQ(control("lblHelp")->frameShape(), QFrame::NoFrame);
 }
 
-TEST_F(MainMenuTest, TheAccessCodeRevealsTheTestFrameAtItsLastLetterOnly) {
+TEST_F(frmMainTest, TheAccessCodeRevealsTheTestFrameAtItsLastLetterOnly) {
     open();
     QLineEdit* code = control<QLineEdit>("txtAccessCode");
     QGroupBox* frame = control<QGroupBox>("fraTest");
@@ -412,7 +412,7 @@ TEST_F(MainMenuTest, TheAccessCodeRevealsTheTestFrameAtItsLastLetterOnly) {
     EXPECT_EQ(control<QPushButton>("cmdRecord")->text(), "Record");
 }
 
-TEST_F(MainMenuTest, TimesTwoDoublesSmallTablesAndFillsLargerOnesUpTo999) {
+TEST_F(frmMainTest, TimesTwoDoublesSmallTablesAndFillsLargerOnesUpTo999) {
     const std::vector<std::pair<int, int>> cases = {{0, 0},     {300, 600}, {497, 994}, {498, 999},
                                                     {600, 999}, {998, 999}, {999, 999}, {1200, 1200}};
     addPlayers(2);

@@ -25,7 +25,7 @@ namespace {
 
 using test::Messages;
 
-class GameSetupTest : public test::WorldTest {
+class frmGameTypeTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -116,7 +116,7 @@ class GameSetupTest : public test::WorldTest {
 
 // ---- Let's Play! ---------------------------------------------------------------------------------
 
-TEST_F(GameSetupTest, EachRefusalComesInItsTurnWithItsMessageAndFocusAndWritesNothing) {
+TEST_F(frmGameTypeTest, EachRefusalComesInItsTurnWithItsMessageAndFocusAndWritesNothing) {
     using Seats = std::vector<std::pair<std::string, std::string>>; // player, typed password
     const char* invalid = "You have entered an invalid password!";
     struct Case {
@@ -188,7 +188,7 @@ TEST_F(GameSetupTest, EachRefusalComesInItsTurnWithItsMessageAndFocusAndWritesNo
     }
 }
 
-TEST_F(GameSetupTest, AGameStartsWithItsSeatsWrittenAndTheBoardOpened) {
+TEST_F(frmGameTypeTest, AGameStartsWithItsSeatsWrittenAndTheBoardOpened) {
     addRoster();
     world->GamePlayers[3] = {"Earlier", "77"};
     open();
@@ -214,7 +214,7 @@ TEST_F(GameSetupTest, AGameStartsWithItsSeatsWrittenAndTheBoardOpened) {
     EXPECT_FALSE(setupOpen());
 }
 
-TEST_F(GameSetupTest, PracticeLetsOnePlayerHoldEverySeat) {
+TEST_F(frmGameTypeTest, PracticeLetsOnePlayerHoldEverySeat) {
     addRoster();
     open();
     click("optPra_4");
@@ -232,7 +232,7 @@ TEST_F(GameSetupTest, PracticeLetsOnePlayerHoldEverySeat) {
 
 // ---- The room left for game records ------------------------------------------------------------
 
-TEST_F(GameSetupTest, AGameIsStartedOnlyWhenAllItsRecordsFit) {
+TEST_F(frmGameTypeTest, AGameIsStartedOnlyWhenAllItsRecordsFit) {
     struct Case {
         int games;
         const char* count;
@@ -269,7 +269,7 @@ TEST_F(GameSetupTest, AGameIsStartedOnlyWhenAllItsRecordsFit) {
     }
 }
 
-TEST_F(GameSetupTest, TheRoomTestCountsEveryRecordTheGameWillAppend) {
+TEST_F(frmGameTypeTest, TheRoomTestCountsEveryRecordTheGameWillAppend) {
     struct Case {
         int games;
         const char* type;
@@ -297,7 +297,7 @@ TEST_F(GameSetupTest, TheRoomTestCountsEveryRecordTheGameWillAppend) {
 
 // ---- The shadow types --------------------------------------------------------------------------
 
-TEST_F(GameSetupTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
+TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
     struct Case {
         const char* button;
         int games;
@@ -358,7 +358,7 @@ TEST_F(GameSetupTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
 
 // ---- Presets -----------------------------------------------------------------------------------
 
-TEST_F(GameSetupTest, TypeNumberAndSeatsComeFromTheMemorySettings) {
+TEST_F(frmGameTypeTest, TypeNumberAndSeatsComeFromTheMemorySettings) {
     addRoster();
     remember("Competition", "3", {"Bob", "Cid", "Ann"});
     open();
@@ -378,7 +378,7 @@ TEST_F(GameSetupTest, TypeNumberAndSeatsComeFromTheMemorySettings) {
     EXPECT_EQ(names, QStringList({"<Choose player>", "Ann", "Bob", "Cid"}));
 }
 
-TEST_F(GameSetupTest, WithoutRememberedSeatsTheLastGamesRecordsFillThem) {
+TEST_F(frmGameTypeTest, WithoutRememberedSeatsTheLastGamesRecordsFillThem) {
     struct Case {
         const char* type;
         const char* number;
@@ -401,7 +401,7 @@ TEST_F(GameSetupTest, WithoutRememberedSeatsTheLastGamesRecordsFillThem) {
     }
 }
 
-TEST_F(GameSetupTest, ARememberedPlayerRetiredSinceResetsTheSeatsAndLaterPresetsStillApply) {
+TEST_F(frmGameTypeTest, ARememberedPlayerRetiredSinceResetsTheSeatsAndLaterPresetsStillApply) {
     addRoster();
     remember("Competition", "2", {"Ann", "Dee"});
     open();
@@ -409,7 +409,7 @@ TEST_F(GameSetupTest, ARememberedPlayerRetiredSinceResetsTheSeatsAndLaterPresets
     expectSeats({"Ann", "<Choose player>"});
 }
 
-TEST_F(GameSetupTest, TheRunsLastSetUpComesBeforeTheMemorySettings) {
+TEST_F(frmGameTypeTest, TheRunsLastSetUpComesBeforeTheMemorySettings) {
     addRoster();
     remember("Competition", "3", {"Bob", "Cid", "Ann"});
     world->GameType = "Practice";
@@ -419,7 +419,7 @@ TEST_F(GameSetupTest, TheRunsLastSetUpComesBeforeTheMemorySettings) {
     expectSeats({"Bob", "Cid"});
 }
 
-TEST_F(GameSetupTest, NothingRememberedGivesASelfChallengeForOne) {
+TEST_F(frmGameTypeTest, NothingRememberedGivesASelfChallengeForOne) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> roster; // name, status
         std::string seats;                                       // what every seat shows
@@ -444,7 +444,7 @@ TEST_F(GameSetupTest, NothingRememberedGivesASelfChallengeForOne) {
     }
 }
 
-TEST_F(GameSetupTest, AnUnknownRememberedTypeOpensAsTheSelfChallengeShown) {
+TEST_F(frmGameTypeTest, AnUnknownRememberedTypeOpensAsTheSelfChallengeShown) {
     addRoster();
     remember("Unheard-Of", "9", {"Ann"});
     open();
@@ -452,7 +452,7 @@ TEST_F(GameSetupTest, AnUnknownRememberedTypeOpensAsTheSelfChallengeShown) {
     expectSeats({"Ann"});
 }
 
-TEST_F(GameSetupTest, OpenedUnannouncedItShowsEmptyListsAndReturnsToTheMenuOnlyFromFrmMain) {
+TEST_F(frmGameTypeTest, OpenedUnannouncedItShowsEmptyListsAndReturnsToTheMenuOnlyFromFrmMain) {
     addRoster();
     remember("Competition", "3", {"Bob", "Cid", "Ann"});
     for (const char* current : {"frmMain", "frmGameboard"}) {
@@ -474,7 +474,7 @@ TEST_F(GameSetupTest, OpenedUnannouncedItShowsEmptyListsAndReturnsToTheMenuOnlyF
 
 // ---- Choosing type and number ------------------------------------------------------------------
 
-TEST_F(GameSetupTest, TheChosenTypeLabelTurnsOrangeAndTheOthersBlue) {
+TEST_F(frmGameTypeTest, TheChosenTypeLabelTurnsOrangeAndTheOthersBlue) {
     addRoster();
     open();
     click("optGame_3");
@@ -488,7 +488,7 @@ TEST_F(GameSetupTest, TheChosenTypeLabelTurnsOrangeAndTheOthersBlue) {
     EXPECT_TRUE(option("optCom_2")->isChecked()) << "a count frame keeps its choice";
 }
 
-TEST_F(GameSetupTest, ATypeLabelDescribesItsType) {
+TEST_F(frmGameTypeTest, ATypeLabelDescribesItsType) {
     addRoster();
     open();
     const char* titles[] = {"Practice", "Self-Challenge", "Competition", "Shadow Opponent"};
@@ -506,7 +506,7 @@ TEST_F(GameSetupTest, ATypeLabelDescribesItsType) {
 
 // ---- Password carry-over -----------------------------------------------------------------------
 
-TEST_F(GameSetupTest, ChoosingMoreSelfChallengeSeatsCopiesSeatOnesPlayerAndPassword) {
+TEST_F(frmGameTypeTest, ChoosingMoreSelfChallengeSeatsCopiesSeatOnesPlayerAndPassword) {
     addRoster();
     open();
     choose(1, "Bob");
@@ -526,7 +526,7 @@ TEST_F(GameSetupTest, ChoosingMoreSelfChallengeSeatsCopiesSeatOnesPlayerAndPassw
     EXPECT_EQ(world->CurrentForm, "frmGameboard");
 }
 
-TEST_F(GameSetupTest, ATypedPasswordReachesTheEnabledSeatsOfTheSamePlayer) {
+TEST_F(frmGameTypeTest, ATypedPasswordReachesTheEnabledSeatsOfTheSamePlayer) {
     addRoster();
     open();
     click("optPra_4");
@@ -542,7 +542,7 @@ TEST_F(GameSetupTest, ATypedPasswordReachesTheEnabledSeatsOfTheSamePlayer) {
     EXPECT_EQ(password(4)->text(), "") << "a disabled seat gets nothing";
 }
 
-TEST_F(GameSetupTest, FewerSeatsForgetTheirPasswordsButASingleSeatKeepsThem) {
+TEST_F(frmGameTypeTest, FewerSeatsForgetTheirPasswordsButASingleSeatKeepsThem) {
     addRoster();
     open();
     click("optPra_4");
@@ -566,7 +566,7 @@ TEST_F(GameSetupTest, FewerSeatsForgetTheirPasswordsButASingleSeatKeepsThem) {
     EXPECT_TRUE(password(2)->isEnabled());
 }
 
-TEST_F(GameSetupTest, AKeyThatChangesNothingLetsTheNextChangeByCodeCarryOver) {
+TEST_F(frmGameTypeTest, AKeyThatChangesNothingLetsTheNextChangeByCodeCarryOver) {
     struct Case {
         const char* trace;
         std::optional<Qt::Key> key; // pressed in seat 2's empty box
@@ -596,7 +596,7 @@ TEST_F(GameSetupTest, AKeyThatChangesNothingLetsTheNextChangeByCodeCarryOver) {
 
 // ---- Leaving, help and the error exit ----------------------------------------------------------
 
-TEST_F(GameSetupTest, GoBackReturnsToTheMenuAndTheAbandonedTypeComesBack) {
+TEST_F(frmGameTypeTest, GoBackReturnsToTheMenuAndTheAbandonedTypeComesBack) {
     addRoster();
     remember("Self-Challenge", "1", {"Cid"});
     open();
@@ -615,7 +615,7 @@ TEST_F(GameSetupTest, GoBackReturnsToTheMenuAndTheAbandonedTypeComesBack) {
     expectSeats({"Cid", "<Choose player>"}); // from the memory settings, not the abandoned set-up
 }
 
-TEST_F(GameSetupTest, HelpNeverStrandsTheSetupsClose) {
+TEST_F(frmGameTypeTest, HelpNeverStrandsTheSetupsClose) {
     addRoster();
     open();
     QTest::mouseClick(control<ClickLabel>("lblHelp"), Qt::LeftButton);
@@ -628,7 +628,7 @@ TEST_F(GameSetupTest, HelpNeverStrandsTheSetupsClose) {
     EXPECT_EQ(world->CurrentForm, "frmMain");
 }
 
-TEST_F(GameSetupTest, ARunTimeErrorInLetsPlayLeavesThroughTheSavingScreen) {
+TEST_F(frmGameTypeTest, ARunTimeErrorInLetsPlayLeavesThroughTheSavingScreen) {
     addRoster();
     open();
     choose(1, "Ann");

@@ -17,7 +17,7 @@ const std::string Body =
     "they compare to yours please download stats and load to application "
     "(Upload-Download w/Others).";
 
-class UpDownSendTest : public test::ExchangeTest {
+class UpDownSendPanelMailTest : public test::ExchangeTest {
   protected:
     void SetUp() override {
         ExchangeTest::SetUp();
@@ -47,7 +47,7 @@ class UpDownSendTest : public test::ExchangeTest {
     MailSink sink;
 };
 
-TEST_F(UpDownSendTest, TheChosenFileIsSentToTheAddressWhichIsRemembered) {
+TEST_F(UpDownSendPanelMailTest, TheChosenFileIsSentToTheAddressWhichIsRemembered) {
     const std::string bytes = "GAME;Ann;\x01\xFF;\r\n";
     open();
     pickAttachment(desktopFile(bytes));
@@ -90,7 +90,7 @@ TEST_F(UpDownSendTest, TheChosenFileIsSentToTheAddressWhichIsRemembered) {
     EXPECT_EQ(face(), ":)");
 }
 
-TEST_F(UpDownSendTest, AKnownAddressIsNotRememberedTwiceAndAShortenedOneIsStillSentTo) {
+TEST_F(UpDownSendPanelMailTest, AKnownAddressIsNotRememberedTwiceAndAShortenedOneIsStillSentTo) {
     MemoryRecord& memory = store().Memory;
     memory[MemoryField::RecentEmail1] = "bea@example.org";
     open();
@@ -115,7 +115,7 @@ TEST_F(UpDownSendTest, AKnownAddressIsNotRememberedTwiceAndAShortenedOneIsStillS
     EXPECT_EQ(received[1].To, "b@x.y");
 }
 
-TEST_F(UpDownSendTest, AFailedSendShowsTheSadFaceOnRedWithoutABoxAndKeepsThePanelOpen) {
+TEST_F(UpDownSendPanelMailTest, AFailedSendShowsTheSadFaceOnRedWithoutABoxAndKeepsThePanelOpen) {
     int closedPort = 0;
     {
         MailSink gone;
@@ -167,7 +167,7 @@ TEST_F(UpDownSendTest, AFailedSendShowsTheSadFaceOnRedWithoutABoxAndKeepsThePane
     EXPECT_TRUE(sink.Received().empty());
 }
 
-TEST_F(UpDownSendTest, ASentMailIsAnnouncedEvenWhenTheSlotNumberIsDamaged) {
+TEST_F(UpDownSendPanelMailTest, ASentMailIsAnnouncedEvenWhenTheSlotNumberIsDamaged) {
     MemoryRecord& memory = store().Memory;
     for (std::size_t slot = MemoryField::RecentEmail1; slot <= MemoryField::RecentEmail7; ++slot)
         memory[slot] = "old" + std::to_string(slot) + "@example.org";

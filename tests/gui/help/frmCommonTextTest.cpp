@@ -17,7 +17,7 @@
 namespace mk::test {
 namespace {
 
-class HelpScreenTest : public WorldTest {
+class frmCommonTextTest : public WorldTest {
   protected:
     frmCommonText& open(HelpCaller caller = HelpCaller::Main) {
         OpenHelp(*screens, caller, false);
@@ -36,7 +36,7 @@ class HelpScreenTest : public WorldTest {
     frmCommonText* help = nullptr;
 };
 
-TEST_F(HelpScreenTest, TheLoadSizesTheWindowAndItsLockedTextBox) {
+TEST_F(frmCommonTextTest, TheLoadSizesTheWindowAndItsLockedTextBox) {
     open();
     EXPECT_EQ(help->windowTitle(), "MirraboKelvaro Help");
     // 10770 by 8145 twips, the text box 135 narrower and 400 lower: to the pixel.
@@ -54,7 +54,7 @@ TEST_F(HelpScreenTest, TheLoadSizesTheWindowAndItsLockedTextBox) {
     EXPECT_EQ(ForeColor(text()), VbBlack);
 }
 
-TEST_F(HelpScreenTest, TheTextCanBeSelectedAndCopiedButNotChanged) {
+TEST_F(frmCommonTextTest, TheTextCanBeSelectedAndCopiedButNotChanged) {
     open(HelpCaller::Remove);
     const QString before = text()->toPlainText();
     text()->setFocus();
@@ -66,7 +66,7 @@ TEST_F(HelpScreenTest, TheTextCanBeSelectedAndCopiedButNotChanged) {
     EXPECT_EQ(text()->textCursor().selectedText().size(), before.size());
 }
 
-TEST_F(HelpScreenTest, ItShowsItsKeysTextAndWritesTheKeysValueBack) {
+TEST_F(frmCommonTextTest, ItShowsItsKeysTextAndWritesTheKeysValueBack) {
     for (HelpCaller caller : HelpCallers) {
         const HelpPage page = HelpPageFor(HelpKey(caller));
         open(caller);
@@ -77,7 +77,7 @@ TEST_F(HelpScreenTest, ItShowsItsKeysTextAndWritesTheKeysValueBack) {
     }
 }
 
-TEST_F(HelpScreenTest, TheMenuBarIsHiddenWithItsMenus) {
+TEST_F(frmCommonTextTest, TheMenuBarIsHiddenWithItsMenus) {
     open();
     auto* bar = help->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -106,7 +106,7 @@ struct DragCase {
     QSize textBox;
 };
 
-TEST_F(HelpScreenTest, TheTextBoxFollowsTheWindowWhichKeepsTo2000TwipsEitherWay) {
+TEST_F(frmCommonTextTest, TheTextBoxFollowsTheWindowWhichKeepsTo2000TwipsEitherWay) {
     // 2000 twips are 133.3 pixels: the floor is the first whole pixel past them. The text box keeps 135
     // twips (9 pixels) of the width and 400 twips of the height free, rounded down to whole pixels.
     const DragCase cases[] = {
@@ -126,7 +126,7 @@ TEST_F(HelpScreenTest, TheTextBoxFollowsTheWindowWhichKeepsTo2000TwipsEitherWay)
     }
 }
 
-TEST_F(HelpScreenTest, MinimizingChangesNoSizeAndRestoringFitsTheTextBoxAgain) {
+TEST_F(frmCommonTextTest, MinimizingChangesNoSizeAndRestoringFitsTheTextBoxAgain) {
     open();
     help->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();

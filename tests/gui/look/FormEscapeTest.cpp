@@ -9,9 +9,9 @@
 namespace mk::test {
 namespace {
 
-using EscapeTest = EveryScreenTest;
+using FormEscapeTest = EveryScreenTest;
 
-TEST_F(EscapeTest, EscapeClosesNoScreen) {
+TEST_F(FormEscapeTest, EscapeClosesNoScreen) {
     for (const ScreenCase& c : EveryScreen) {
         SCOPED_TRACE(c.screen);
         bool seen = false;
@@ -29,7 +29,7 @@ TEST_F(EscapeTest, EscapeClosesNoScreen) {
     }
 }
 
-TEST_F(EscapeTest, TheCloseBoxStillCloses) {
+TEST_F(FormEscapeTest, TheCloseBoxStillCloses) {
     const std::set<std::string> closing = {"frmAdd",
                                            "frmPlayerStats",
                                            "frmGameStats",

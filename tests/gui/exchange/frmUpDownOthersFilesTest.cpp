@@ -44,7 +44,7 @@ class SeenProgress : public QObject {
     const Form* screen_;
 };
 
-class UpDownFilesTest : public test::ExchangeTest {
+class frmUpDownOthersFilesTest : public test::ExchangeTest {
   protected:
     // The screen after a long piece of work: open to input, the normal pointer, no wait labels.
     void expectIdle() const {
@@ -99,7 +99,7 @@ class UpDownFilesTest : public test::ExchangeTest {
     }
 };
 
-TEST_F(UpDownFilesTest, ASaveToTheFloppyIsAnnouncedAndItsLoadOffersThePlayersOfTheFile) {
+TEST_F(frmUpDownOthersFilesTest, ASaveToTheFloppyIsAnnouncedAndItsLoadOffersThePlayersOfTheFile) {
     twoPlayersWithGames();
     insertFloppy();
     open();
@@ -123,7 +123,7 @@ TEST_F(UpDownFilesTest, ASaveToTheFloppyIsAnnouncedAndItsLoadOffersThePlayersOfT
     expectIdle();
 }
 
-TEST_F(UpDownFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody) {
+TEST_F(frmUpDownOthersFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody) {
     twoPlayersWithGames();
     insertFloppy();
     open();
@@ -142,7 +142,7 @@ TEST_F(UpDownFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody) {
     EXPECT_EQ(world->GameToFold, -1); // only a file of games sets where the commit appends
 }
 
-TEST_F(UpDownFilesTest, AKindAndPlayerWithoutRecordsWritesNothing) {
+TEST_F(frmUpDownOthersFilesTest, AKindAndPlayerWithoutRecordsWritesNothing) {
     addPlayer("Ann");
     addPlayer("Bob");
     addGame("Bob", 200);
@@ -170,7 +170,7 @@ TEST_F(UpDownFilesTest, AKindAndPlayerWithoutRecordsWritesNothing) {
     }
 }
 
-TEST_F(UpDownFilesTest, WithoutAFloppyFolderThereIsNoDiskAndNothingIsMade) {
+TEST_F(frmUpDownOthersFilesTest, WithoutAFloppyFolderThereIsNoDiskAndNothingIsMade) {
     twoPlayersWithGames();
     open();
     click("lblSave_0");
@@ -185,7 +185,7 @@ TEST_F(UpDownFilesTest, WithoutAFloppyFolderThereIsNoDiskAndNothingIsMade) {
     EXPECT_FALSE(label("lblTypeNotify")->isVisible());
 }
 
-TEST_F(UpDownFilesTest, AFloppyFileThatCannotBeWrittenIsReportedAndNotAnnounced) {
+TEST_F(frmUpDownOthersFilesTest, AFloppyFileThatCannotBeWrittenIsReportedAndNotAnnounced) {
     twoPlayersWithGames();
     insertFloppy();
     // A folder in the file's place: no write can replace it, whoever runs the test.
@@ -197,7 +197,7 @@ TEST_F(UpDownFilesTest, AFloppyFileThatCannotBeWrittenIsReportedAndNotAnnounced)
     EXPECT_TRUE(QFileInfo(QString::fromStdString(floppyFile())).isDir());
 }
 
-TEST_F(UpDownFilesTest, AValueTheShiftCannotStoreLeavesEveryFileUnwritten) {
+TEST_F(frmUpDownOthersFilesTest, AValueTheShiftCannotStoreLeavesEveryFileUnwritten) {
     addPlayer(std::string("An\x01n"));
     addGame(std::string("An\x01n"), 250);
     insertFloppy();
@@ -220,7 +220,7 @@ TEST_F(UpDownFilesTest, AValueTheShiftCannotStoreLeavesEveryFileUnwritten) {
     EXPECT_FALSE(PathExists(floppyFile()));
 }
 
-TEST_F(UpDownFilesTest, ASaveReplacesTheFloppyFileThatWasThere) {
+TEST_F(frmUpDownOthersFilesTest, ASaveReplacesTheFloppyFileThatWasThere) {
     twoPlayersWithGames();
     insertFloppy();
     ASSERT_TRUE(WriteTextFile(floppyFile(), std::string(100000, 'x'), false));
@@ -233,7 +233,7 @@ TEST_F(UpDownFilesTest, ASaveReplacesTheFloppyFileThatWasThere) {
     EXPECT_EQ(saved[1], "Ann");
 }
 
-TEST_F(UpDownFilesTest, TheSaveDialogProposesTheFileAndOnlyAWrittenFileIsAnnounced) {
+TEST_F(frmUpDownOthersFilesTest, TheSaveDialogProposesTheFileAndOnlyAWrittenFileIsAnnounced) {
     twoPlayersWithGames();
     const struct {
         const char* what;
@@ -264,7 +264,7 @@ TEST_F(UpDownFilesTest, TheSaveDialogProposesTheFileAndOnlyAWrittenFileIsAnnounc
     EXPECT_EQ(words(homeFile("mine.txt")).size(), 3u * 44u);
 }
 
-TEST_F(UpDownFilesTest, TheOpenDialogLoadsTheChosenFileAndACancelChangesNothing) {
+TEST_F(frmUpDownOthersFilesTest, TheOpenDialogLoadsTheChosenFileAndACancelChangesNothing) {
     twoPlayersWithGames();
     std::string record = "Cy;9";
     for (int field = 3; field <= 92; ++field)
@@ -287,7 +287,7 @@ TEST_F(UpDownFilesTest, TheOpenDialogLoadsTheChosenFileAndACancelChangesNothing)
     expectIdle();
 }
 
-TEST_F(UpDownFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
+TEST_F(frmUpDownOthersFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
     twoPlayersWithGames();
     insertFloppy();
     open();
@@ -335,7 +335,7 @@ TEST_F(UpDownFilesTest, AFileOfAnotherKindIsRefusedAndTakesTheCommitAway) {
     }
 }
 
-TEST_F(UpDownFilesTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
+TEST_F(frmUpDownOthersFilesTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
     insertFloppy();
     const std::string chosen = homeFile("film.txt");
     for (const std::string& path : {floppyFile(), chosen}) {
@@ -357,7 +357,7 @@ TEST_F(UpDownFilesTest, AHugeFileIsRefusedWithoutBeingReadWhole) {
     }
 }
 
-TEST_F(UpDownFilesTest, ACommitReportsAndIsOfferedOnlyOncePerLoad) {
+TEST_F(frmUpDownOthersFilesTest, ACommitReportsAndIsOfferedOnlyOncePerLoad) {
     twoPlayersWithGames();
     insertFloppy();
     open();
@@ -385,7 +385,7 @@ TEST_F(UpDownFilesTest, ACommitReportsAndIsOfferedOnlyOncePerLoad) {
     EXPECT_EQ(store().GameCount, 3);
 }
 
-class UpDownFilesTest_Progress : public UpDownFilesTest {
+class frmUpDownOthersFilesTest_Progress : public frmUpDownOthersFilesTest {
   protected:
     void gamesOfAnn(int count) {
         addPlayer("Ann");
@@ -395,7 +395,7 @@ class UpDownFilesTest_Progress : public UpDownFilesTest {
     }
 };
 
-TEST_F(UpDownFilesTest_Progress, NinetyNineGamesAreSavedAndCommittedWithoutProgress) {
+TEST_F(frmUpDownOthersFilesTest_Progress, NinetyNineGamesAreSavedAndCommittedWithoutProgress) {
     gamesOfAnn(99);
     open();
     SeenProgress progress(label("lblSaveDisplay_1"), screen);
@@ -413,7 +413,7 @@ TEST_F(UpDownFilesTest_Progress, NinetyNineGamesAreSavedAndCommittedWithoutProgr
     expectIdle();
 }
 
-TEST_F(UpDownFilesTest_Progress, LongWorkShowsItsProgressOnADisabledScreenUnderTheHourglass) {
+TEST_F(frmUpDownOthersFilesTest_Progress, LongWorkShowsItsProgressOnADisabledScreenUnderTheHourglass) {
     gamesOfAnn(120);
     open();
     SeenProgress progress(label("lblSaveDisplay_1"), screen);

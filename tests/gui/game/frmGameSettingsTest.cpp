@@ -14,7 +14,7 @@
 namespace mk {
 namespace {
 
-class GameSettingsTest : public test::WorldTest {
+class frmGameSettingsTest : public test::WorldTest {
   protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -46,7 +46,7 @@ class GameSettingsTest : public test::WorldTest {
     }
 };
 
-TEST_F(GameSettingsTest, RowsShowTheirCaptionsRangesAndStoredValues) {
+TEST_F(frmGameSettingsTest, RowsShowTheirCaptionsRangesAndStoredValues) {
     const char* captions[] = {"Shake Die", "Shadow Pick Die", "Shadow Roll", "Shadow After Decision",
                               "End Game Wait"};
     const int ranges[][2] = {{200, 3000}, {100, 1000}, {100, 5000}, {100, 3000}, {3000, 10000}};
@@ -71,7 +71,7 @@ TEST_F(GameSettingsTest, RowsShowTheirCaptionsRangesAndStoredValues) {
     }
 }
 
-TEST_F(GameSettingsTest, AStoredValueTheScreenWouldNotStoreIsShownSettled) {
+TEST_F(frmGameSettingsTest, AStoredValueTheScreenWouldNotStoreIsShownSettled) {
     struct Case {
         const char* stored;
         const char* shown;
@@ -85,7 +85,7 @@ TEST_F(GameSettingsTest, AStoredValueTheScreenWouldNotStoreIsShownSettled) {
     }
 }
 
-TEST_F(GameSettingsTest, ATypedValueIsCheckedWhenItsBoxLosesTheFocus) {
+TEST_F(frmGameSettingsTest, ATypedValueIsCheckedWhenItsBoxLosesTheFocus) {
     struct Case {
         int row;
         const char* typed;
@@ -112,7 +112,7 @@ TEST_F(GameSettingsTest, ATypedValueIsCheckedWhenItsBoxLosesTheFocus) {
     }
 }
 
-TEST_F(GameSettingsTest, ABoxHalfTypedIsNotCheckedWhileItsMenuOrAnotherWindowHasTheFocus) {
+TEST_F(frmGameSettingsTest, ABoxHalfTypedIsNotCheckedWhileItsMenuOrAnotherWindowHasTheFocus) {
     open();
     type(2, "");
     // The box's own menu (to paste into it) and a switch to another window do not leave the box.
@@ -128,7 +128,7 @@ TEST_F(GameSettingsTest, ABoxHalfTypedIsNotCheckedWhileItsMenuOrAnotherWindowHas
     EXPECT_EQ(stored(2), "2600");
 }
 
-TEST_F(GameSettingsTest, TheScrollBarFeedsTheBoxAndTheDefaultCheckLocksTheRow) {
+TEST_F(frmGameSettingsTest, TheScrollBarFeedsTheBoxAndTheDefaultCheckLocksTheRow) {
     open();
     scroll(2)->setValue(1230);
     EXPECT_EQ(text(2)->text(), "1230");
@@ -145,7 +145,7 @@ TEST_F(GameSettingsTest, TheScrollBarFeedsTheBoxAndTheDefaultCheckLocksTheRow) {
     EXPECT_TRUE(scroll(2)->isEnabled());
 }
 
-TEST_F(GameSettingsTest, SaveStoresTheBoxesSettledEvenTheOneStillBeingTyped) {
+TEST_F(frmGameSettingsTest, SaveStoresTheBoxesSettledEvenTheOneStillBeingTyped) {
     auto& form = open();
     type(0, "50"); // still in the box: the Save label takes no focus
     type(2, "2750.5");
@@ -160,7 +160,7 @@ TEST_F(GameSettingsTest, SaveStoresTheBoxesSettledEvenTheOneStillBeingTyped) {
     EXPECT_EQ(stored(4), "7500");
 }
 
-TEST_F(GameSettingsTest, SavingUntouchedKeepsTheValuesAndTheCloseBoxSavesNothing) {
+TEST_F(frmGameSettingsTest, SavingUntouchedKeepsTheValuesAndTheCloseBoxSavesNothing) {
     const char* values[] = {"3000", "100", "4999.5", "100", "3000"};
     for (int i = 0; i < 5; ++i)
         stored(i) = values[i];
@@ -176,7 +176,7 @@ TEST_F(GameSettingsTest, SavingUntouchedKeepsTheValuesAndTheCloseBoxSavesNothing
     EXPECT_EQ(stored(0), "3000");
 }
 
-TEST_F(GameSettingsTest, TheBoardsIntervalsRoundHalvesToEvenAndNeverStopATimer) {
+TEST_F(frmGameSettingsTest, TheBoardsIntervalsRoundHalvesToEvenAndNeverStopATimer) {
     struct Case {
         const char* stored;
         int interval;
