@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/records/FileReports.h"
 #include "core/platform/Files.h"
+#include "core/records/FileReports.h"
 
 namespace mk {
 
