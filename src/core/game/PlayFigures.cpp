@@ -28,14 +28,13 @@ struct RoundSums {
 
 RoundSums SumRounds(const RecordStore& store, const std::string* player) {
     RoundSums sums;
-    for (int i = 1; i <= store.GameCount; ++i) {
-        const GameRecord& record = store.GameRecords[i];
+    store.GameRecords.ForEach(1, store.GameCount, [&](int, const GameRecord& record) {
         if (!Completed(record) || (player && record[GameField::Player] != *player))
-            continue;
+            return;
         for (int round = 1; round <= 12; ++round)
             sums.sum[static_cast<std::size_t>(round)] += Val(record[GameField::RoundPts(round)]);
         ++sums.games;
-    }
+    });
     return sums;
 }
 
@@ -48,11 +47,10 @@ std::string RankAmongGames(const World& world, const PlayPosition& at, const std
     const int round = atEnd ? at.CurrentRound : at.CurrentRound - 1;
     const RecordStore& store = world.store;
     std::vector<double> compared;
-    for (int i = 1; i <= store.GameCount; ++i) {
-        const GameRecord& record = store.GameRecords[i];
+    store.GameRecords.ForEach(1, store.GameCount, [&](int, const GameRecord& record) {
         if (Completed(record) && (!player || record[GameField::Player] == *player))
             compared.push_back(Val(record[GameField::RoundPts(round)]));
-    }
+    });
     const int games = static_cast<int>(compared.size());
     if (!atEnd && games < 5)
         return "n/a";

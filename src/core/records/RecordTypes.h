@@ -80,6 +80,21 @@ template <class R, int Capacity> class RecordTable {
         return records[index % BlockRecords];
     }
 
+    // Calls read(number, record) for the records first..last in order, unchanged, a block at a time:
+    // a loop over a whole table finds each block once instead of at every record.
+    template <class Read> void ForEach(int first, int last, Read read) const {
+        if (first > last)
+            return;
+        const std::size_t end = checked(last) + 1;
+        for (std::size_t index = checked(first); index < end;) {
+            const std::size_t block = index / BlockRecords;
+            const std::size_t blockEnd = std::min(end, (block + 1) * BlockRecords);
+            const R* records = blocks_[block].load(std::memory_order_relaxed);
+            for (; index < blockEnd; ++index)
+                read(static_cast<int>(index + 1), records ? records[index % BlockRecords] : Unwritten());
+        }
+    }
+
   private:
     static constexpr std::size_t BlockRecords = 64;
     static constexpr std::size_t BlockCount =

@@ -76,6 +76,34 @@ TEST(RecordTableTest, ACopyHoldsTheSameRecordsAndChangesApart) {
     EXPECT_EQ(moved[140][3], "late");
 }
 
+// A loop over a range reaches the records the numbers reach, across the blocks, written or not.
+TEST(RecordTableTest, ARangeIsReadRecordByRecordInOrderAsTheNumbersReadIt) {
+    Table table;
+    table[60][1] = "sixty";
+    table[130][1] = "late";
+    const Table& read = table;
+    struct Case {
+        int first, last;
+    };
+    for (const Case& range : {Case{1, 150}, Case{60, 130}, Case{64, 65}, Case{70, 128}, Case{150, 150}}) {
+        std::vector<int> numbers;
+        read.ForEach(range.first, range.last, [&](int number, const Record<3>& record) {
+            numbers.push_back(number);
+            EXPECT_EQ(&record, &read[number]) << number;
+        });
+        std::vector<int> expected;
+        for (int number = range.first; number <= range.last; ++number)
+            expected.push_back(number);
+        EXPECT_EQ(numbers, expected) << range.first << ".." << range.last;
+    }
+    int visited = 0;
+    read.ForEach(5, 4, [&](int, const Record<3>&) { ++visited; });
+    EXPECT_EQ(visited, 0);
+    const auto none = [](int, const Record<3>&) {};
+    EXPECT_THROW(read.ForEach(0, 10, none), RunTimeError);
+    EXPECT_THROW(read.ForEach(1, 151, none), RunTimeError);
+}
+
 TEST(RecordTableTest, DifferentRecordsAreWrittenFromSeveralThreadsAtOnce) {
     Table table;
     std::vector<std::thread> writers;
