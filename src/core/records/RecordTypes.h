@@ -80,6 +80,22 @@ template <class R, int Capacity> class RecordTable {
         return records[index % BlockRecords];
     }
 
+    // The number of the first of the records 1 to count that passes the test, or 0: a scan that reads
+    // the records as operator[] const does, with each block looked up once rather than per record.
+    template <class Test> int FindFirst(int count, Test&& test) const {
+        if (count < 1)
+            return 0;
+        const std::size_t records = checked(count) + 1;
+        for (std::size_t first = 0; first < records; first += BlockRecords) {
+            const R* block = blocks_[first / BlockRecords].load(std::memory_order_relaxed);
+            const std::size_t end = std::min(records, first + BlockRecords);
+            for (std::size_t index = first; index < end; ++index)
+                if (test(block != nullptr ? block[index - first] : Unwritten()))
+                    return static_cast<int>(index + 1);
+        }
+        return 0;
+    }
+
   private:
     static constexpr std::size_t BlockRecords = 64;
     static constexpr std::size_t BlockCount =
