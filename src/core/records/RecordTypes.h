@@ -83,16 +83,16 @@ template <class R, int Capacity> class RecordTable {
     // Calls read(number, record) for the records first..last in order, unchanged, a block at a time:
     // a loop over a whole table finds each block once instead of at every record.
     template <class Read> void ForEach(int first, int last, Read read) const {
-        if (first > last)
-            return;
-        const std::size_t end = checked(last) + 1;
-        for (std::size_t index = checked(first); index < end;) {
-            const std::size_t block = index / BlockRecords;
-            const std::size_t blockEnd = std::min(end, (block + 1) * BlockRecords);
-            const R* records = blocks_[block].load(std::memory_order_relaxed);
-            for (; index < blockEnd; ++index)
-                read(static_cast<int>(index + 1), records ? records[index % BlockRecords] : Unwritten());
-        }
+        Scan(first, last, [&](int number, const R& record) {
+            read(number, record);
+            return false;
+        });
+    }
+
+    // The number of the first of the records 1 to count that passes the test, or 0, read as ForEach
+    // reads them.
+    template <class Test> int FindFirst(int count, Test&& test) const {
+        return Scan(1, count, [&](int, const R& record) { return test(record); });
     }
 
   private:
@@ -112,6 +112,23 @@ template <class R, int Capacity> class RecordTable {
     [[gnu::cold, gnu::noinline]] static const R& Unwritten() {
         static const R empty{};
         return empty;
+    }
+
+    // Visits the records first..last in order as operator[] const reads them, looking each block up
+    // once, until visit(number, record) says stop: that record's number, or 0 when none did.
+    template <class Visit> int Scan(int first, int last, Visit&& visit) const {
+        if (first > last)
+            return 0;
+        const std::size_t end = checked(last) + 1;
+        for (std::size_t index = checked(first); index < end;) {
+            const std::size_t block = index / BlockRecords;
+            const std::size_t blockEnd = std::min(end, (block + 1) * BlockRecords);
+            const R* records = blocks_[block].load(std::memory_order_relaxed);
+            for (; index < blockEnd; ++index)
+                if (visit(static_cast<int>(index + 1), records ? records[index % BlockRecords] : Unwritten()))
+                    return static_cast<int>(index + 1);
+        }
+        return 0;
     }
 
     // Makes the block of empty records; a thread that makes it at the same moment keeps the other's.

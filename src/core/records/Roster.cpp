@@ -10,10 +10,8 @@
 namespace mk {
 
 int FindPlayer(const RecordStore& store, const std::string& name) {
-    for (int i = 1; i <= store.PlayerCount; ++i)
-        if (store.PlayerList[i][PlayerField::Name] == name)
-            return i;
-    return 0;
+    return store.PlayerList.FindFirst(
+        store.PlayerCount, [&](const PlayerRecord& player) { return player[PlayerField::Name] == name; });
 }
 
 std::vector<std::string> ActivePlayerNames(const RecordStore& store) {

@@ -121,10 +121,9 @@ bool SameGame(const GameRecord& stored, const GameRecord& received, bool withTot
 // Whether a stored game record is one of the received ones.
 template <class... Games>
 bool AlreadyStored(const RecordStore& store, bool withTotal, const Games&... games) {
-    for (int i = 1; i <= store.GameCount; ++i)
-        if ((SameGame(store.GameRecords[i], games, withTotal) || ...))
-            return true;
-    return false;
+    return store.GameRecords.FindFirst(store.GameCount, [&](const GameRecord& stored) {
+        return (SameGame(stored, games, withTotal) || ...);
+    }) != 0;
 }
 
 } // namespace

@@ -55,6 +55,22 @@ TEST(RecordTableTest, ARecordStaysWhereItIsWhileTheTableGrows) {
     EXPECT_EQ(table[150][1], "150");
 }
 
+TEST(RecordTableTest, AScanFindsTheFirstPassingRecordUpToTheCount) {
+    Table table;
+    table[65][1] = "found";
+    table[150][1] = "found";
+    table[150][2] = "last";
+    const auto found = [](const Record<3>& record) { return record[1] == "found"; };
+    // Past a block never written, into the next one, and through the shorter last block.
+    EXPECT_EQ(table.FindFirst(150, found), 65);
+    EXPECT_EQ(table.FindFirst(64, found), 0);
+    EXPECT_EQ(table.FindFirst(150, [](const Record<3>& record) { return record[2] == "last"; }), 150);
+    EXPECT_EQ(table.FindFirst(0, found), 0);
+    // A record never written is seen with empty fields.
+    EXPECT_EQ(table.FindFirst(150, AllEmpty), 1);
+    EXPECT_THROW(table.FindFirst(151, found), RunTimeError);
+}
+
 TEST(RecordTableTest, ACopyHoldsTheSameRecordsAndChangesApart) {
     Table table;
     table[3][1] = "three";
