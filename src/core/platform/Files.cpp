@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/platform/CodePage.h"
@@ -50,9 +51,11 @@ std::unique_ptr<QSaveFile> WriteTemporary(const std::string& path, const std::st
     auto file = std::make_unique<QSaveFile>(ToPath(path));
     if (!file->open(QIODevice::WriteOnly))
         return nullptr;
-    // The text is flushed here, not left to the commit: a write cut short while the commit flushes
-    // (a full disk, a file-size limit) would otherwise still rename the shortened file into place.
-    if (!WriteAll(*file, text) || !file->flush()) {
+    // The text is flushed and synced here, not left to the commit: a write cut short while the commit
+    // flushes (a full disk, a file-size limit) would otherwise still rename the shortened file into
+    // place, and with every file of a save on the disk before the first rename, the renames of a save
+    // follow each other with no wait for the disk between them.
+    if (!WriteAll(*file, text) || !file->flush() || ::fsync(file->handle()) != 0) {
         file->cancelWriting();
         return nullptr;
     }
