@@ -17,8 +17,6 @@ bool WriteFloppyExchangeFile(const std::string& encodedText) {
 std::string ReadFloppyExchangeFile() {
     std::string text;
     ReadTextFileUpTo(FloppyExchangePath(), ExchangeFileByteLimit + 1, text);
-    if (IsBlankExchangeText(text))
-        text.clear();
     return text;
 }
 

@@ -14,8 +14,8 @@ std::string FloppyExchangePath();
 bool WriteFloppyExchangeFile(const std::string& encodedText);
 
 // The file's bytes as stored, read no further than one byte past the largest file that a load takes
-// (a huge file is refused without being read whole); empty when there is no disk, no readable file or
-// a blank one (IsBlankExchangeText), without a message.
+// (a huge file is refused without being read whole); empty when there is no disk or no readable file,
+// without a message. A blank file is read as it is: the load decides on blank text (IsBlankExchangeText).
 std::string ReadFloppyExchangeFile();
 
 } // namespace mk

@@ -8,6 +8,7 @@
 
 #include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
+#include "core/exchange/ExchangeFile.h"
 #include "core/exchange/FloppyExchangeFile.h"
 
 namespace mk {
@@ -49,12 +50,14 @@ TEST_F(FloppyExchangeFileTest, AWriteReplacesTheFileAndTheReadGivesItsBytes) {
     EXPECT_TRUE(test::Messages().shown.empty());
 }
 
-TEST_F(FloppyExchangeFileTest, AFileOfNothingButBlanksAndLineBreaksReadsAsNothing) {
+TEST_F(FloppyExchangeFileTest, AFileOfNothingButBlanksAndLineBreaksIsReadAsItIsAndIsBlankText) {
     insertDisk();
     ASSERT_TRUE(WriteFloppyExchangeFile("  "));
-    EXPECT_EQ(ReadFloppyExchangeFile(), "");
+    EXPECT_EQ(ReadFloppyExchangeFile(), "  \r\n");
+    EXPECT_TRUE(IsBlankExchangeText(ReadFloppyExchangeFile()));
     ASSERT_TRUE(WriteFloppyExchangeFile(" \x1d "));
     EXPECT_EQ(ReadFloppyExchangeFile(), " \x1d \r\n");
+    EXPECT_FALSE(IsBlankExchangeText(ReadFloppyExchangeFile()));
 }
 
 TEST_F(FloppyExchangeFileTest, AFolderInTheFilesPlaceFailsTheWriteSilently) {
