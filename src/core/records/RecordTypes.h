@@ -31,8 +31,12 @@ template <std::size_t N> struct Record {
 // A table numbered from 1 up to its capacity that holds only the records it has been given: its
 // storage grows, a block of records at a time, as records are written (reached for change), and nothing
 // shrinks it, so records past the count keep their text. A record never written reads as empty fields.
-// A record stays where it was made, so a reference to one stays good while the table grows, and
-// different records may be reached for change from several threads at once.
+// A record stays where it was made, so a reference to one stays good while the table grows.
+//
+// From several threads: different records may be reached for change at once, and a record may be read
+// while another thread's change makes its block (a block is published whole, with release on making and
+// acquire on every read, which costs nothing on this hardware). One record must not be read and changed at
+// once, nor the table copied, moved or assigned while another thread uses it.
 template <class R, int Capacity> class RecordTable {
   public:
     static constexpr int capacity = Capacity;
@@ -73,8 +77,8 @@ template <class R, int Capacity> class RecordTable {
     }
     const R& operator[](int number) const {
         const std::size_t index = checked(number);
-        // Reading never makes a block, and no block is made while its records are read elsewhere.
-        const R* records = blocks_[index / BlockRecords].load(std::memory_order_relaxed);
+        // Reading never makes a block; one made meanwhile by another thread is seen whole or not at all.
+        const R* records = blocks_[index / BlockRecords].load(std::memory_order_acquire);
         if (records == nullptr) [[unlikely]]
             return Unwritten();
         return records[index % BlockRecords];
@@ -123,7 +127,7 @@ template <class R, int Capacity> class RecordTable {
         for (std::size_t index = checked(first); index < end;) {
             const std::size_t block = index / BlockRecords;
             const std::size_t blockEnd = std::min(end, (block + 1) * BlockRecords);
-            const R* records = blocks_[block].load(std::memory_order_relaxed);
+            const R* records = blocks_[block].load(std::memory_order_acquire);
             for (; index < blockEnd; ++index)
                 if (visit(static_cast<int>(index + 1), records ? records[index % BlockRecords] : Unwritten()))
                     return static_cast<int>(index + 1);

@@ -1,6 +1,7 @@
 // The record tables hold only the records written into them, and still behave as tables of their full
 // capacity: numbered from 1, every record up to the capacity readable, nothing ever shrinking them.
 
+#include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
 #include <utility>
@@ -132,6 +133,32 @@ TEST(RecordTableTest, DifferentRecordsAreWrittenFromSeveralThreadsAtOnce) {
         writer.join();
     for (int number = 1; number <= Table::capacity; ++number)
         EXPECT_EQ(table[number][1], std::to_string(number)) << number;
+}
+
+// Readers of the odd records race the writer of the even ones, whose first change makes each block: a
+// reader sees a block not yet made or made whole (under ThreadSanitizer, a block published before its
+// records were made is reported here).
+TEST(RecordTableTest, ARecordIsReadWhileAnotherThreadMakesItsBlock) {
+    for (int round = 0; round < 50; ++round) {
+        Table table;
+        const Table& read = table;
+        std::atomic<bool> written{false};
+        std::thread writer([&] {
+            for (int number = 2; number <= Table::capacity; number += 2)
+                table[number][1] = "x";
+            written = true;
+        });
+        bool sawAll = false;
+        do {
+            sawAll = written;
+            for (const int odd : {1, 65, 129})
+                EXPECT_TRUE(AllEmpty(read[odd])) << odd;
+            read.ForEach(1, Table::capacity, [](int number, const Record<3>& record) {
+                EXPECT_TRUE(number % 2 == 0 || AllEmpty(record)) << number;
+            });
+        } while (!sawAll);
+        writer.join();
+    }
 }
 
 } // namespace
