@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <vector>
 
 #include "gui/roster/RosterFixture.h"
@@ -208,6 +210,22 @@ TEST_F(AddPlayerTest, NameAndComputerBoxesTakeOnlyTheirCharacters) {
     EXPECT_EQ(box("txtPassword_1")->text(), "a b;.");
     EXPECT_TRUE(Messages().shown.empty());
     EXPECT_EQ(Messages().beeps, 0);
+}
+
+// Ctrl+V reaches the box as a control character, as the desktop sends it, and is refused as any key out of
+// range; Shift+Insert carries no text and pastes, leaving the name to OK's check.
+TEST_F(AddPlayerTest, CtrlVIsRefusedAndShiftInsertPastes) {
+    open<frmAdd>();
+    QGuiApplication::clipboard()->setText("Ann");
+    Messages().clear();
+    QTest::sendKeyEvent(QTest::Click, box("txtPlayer"), Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    EXPECT_EQ(box("txtPlayer")->text(), "");
+    expectMessage(InvalidKey, "Error!", MsgIcon::Critical);
+
+    Messages().clear();
+    QTest::keyClick(box("txtPlayer"), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box("txtPlayer")->text(), "Ann");
+    EXPECT_TRUE(Messages().shown.empty());
 }
 
 TEST_F(AddPlayerTest, BoxesHoldTheirMostCharacters) {
