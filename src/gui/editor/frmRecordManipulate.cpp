@@ -1,6 +1,7 @@
 #include "gui/editor/frmRecordManipulate.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 #include "core/editor/EditorSave.h"
@@ -18,9 +19,13 @@ namespace {
 
 constexpr unsigned int WarningRed = 0x0000FF;
 const QString TestOnly = "THIS SCREEN IS FOR TEST PURPOSES ONLY!!!";
-// Column 0 starts this narrow; every column ends this much wider than its widest text.
+// Column 0 starts this narrow; every column ends at least this much wider than its widest text.
 constexpr int NumberColumnWidth = 100;
 constexpr int TextMargin = 100;
+
+int WholePixels(double twips) {
+    return static_cast<int>(std::ceil(twips / TwipsPerPixel)) * TwipsPerPixel;
+}
 
 QLabel* Warning(QWidget* parent, const QString& name, const QString& caption, Twips at, bool bold) {
     QLabel* label =
@@ -133,9 +138,11 @@ void frmRecordManipulate::cboRecord_Change() {
     const std::vector<double> widest = widths_.WidestPerColumn(rows, cols);
     msfData->Fill(cols, std::move(rows));
     msfData->SetColWidth(0, NumberColumnWidth);
+    // The margin, or what the cell takes around its text where that is more, so that the widest text (a
+    // player's name among them) is drawn whole, not cut short with an ellipsis.
+    const int room = std::max(TextMargin, msfData->TextPaddingTwips());
     for (int col = 0; col < cols; ++col) {
-        const auto width =
-            static_cast<int>(std::nearbyint(widest[static_cast<std::size_t>(col)] + TextMargin));
+        const int width = WholePixels(widest[static_cast<std::size_t>(col)] + room);
         if (width > msfData->ColWidth(col))
             msfData->SetColWidth(col, width);
     }

@@ -17,7 +17,8 @@
 namespace mk {
 
 frmGameboard::frmGameboard(World& world, Screens& screens)
-    : Form("frmGameboard", " MirraboKelvaro", 11520, 7080), world_(world), screens_(screens) {
+    : Form("frmGameboard", " MirraboKelvaro", 11520 + InfoPanel::ExtraWidth(), 7080), world_(world),
+      screens_(screens) {
     BuildControls();
     ConnectParts();
 }

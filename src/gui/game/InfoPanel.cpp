@@ -1,33 +1,73 @@
 #include "gui/game/InfoPanel.h"
 
+#include <algorithm>
+
 #include "core/platform/CodePage.h"
 #include "core/records/Words.h"
 #include "gui/game/ScoreGrid.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/NameWidth.h"
 
 namespace mk {
+namespace {
 
-// From the score grid down to the side-panel player's rank.
-InfoPanel::InfoPanel(QWidget* board) : BoardPanel(board, "InfoPanel", {7920, 3480, 3480, 2865}) {
+constexpr int PanelLeft = 7920, PanelTop = 3480, PanelHeight = 2865;
+constexpr int GridWidth = 3480, GridHeight = 960;
+constexpr int FirstRowTop = 4560, RowPitch = 300;
+constexpr int CaptionWidth = 2000, FigureGap = 40, FigureWidth = 1440;
+
+// The side-panel player's captions, each with his name in place of "%1".
+const QString ChoiceAvgCaption = "%1's Avg";
+const QString ChoiceRankCaption = "%1's Rank:";
+
+// What the captions' column needs beyond its width to show the side-panel player's captions whole,
+// with a blank after them that keeps them apart from their figures.
+int CaptionWidening() {
+    const QFont font(ScreenFontFamily, ScreenFontPointSize);
+    int widest = CaptionWidth;
+    for (const QString& caption : {ChoiceAvgCaption, ChoiceRankCaption})
+        widest = std::max(widest, NameCaptionTwips(font, caption + ' '));
+    return widest - CaptionWidth;
+}
+
+} // namespace
+
+int InfoPanel::ExtraWidth() {
+    static const int extra = CaptionWidening();
+    return extra;
+}
+
+// From the score grid down to the side-panel player's rank: the captions in a column at the panel's
+// left, their figures in a column beside it.
+InfoPanel::InfoPanel(QWidget* board)
+    : BoardPanel(board, "InfoPanel", {PanelLeft, PanelTop, GridWidth + ExtraWidth(), PanelHeight}) {
     msfScore = new FlexGrid(this, "msfScore");
-    PlaceTwips(msfScore, Inside({7920, 3480, 3480, 960}));
+    PlaceTwips(msfScore, Inside({PanelLeft, PanelTop, GridWidth, GridHeight}));
     msfScore->SetRows(3);
     msfScore->SetCols(5);
     msfScore->SetColWidth(0, 1000);
     connect(msfScore, &FlexGrid::SelectionEvent, this, &InfoPanel::scoreSelected);
 
-    NewLabel(this, "Label8", "Your Avg", Inside({7920, 4560, 2000, 285}));
-    lblUrAvg = NewLabel(this, "lblUrAvg", {}, Inside({9960, 4560, 1440, 285}));
-    lblChoiceAvg = NewLinkLabel(this, "lblChoiceAvg", "Overall Avg", Inside({7920, 4860, 2000, 285}));
-    lblOverallAvg = NewLabel(this, "lblOverallAvg", {}, Inside({9960, 4860, 1440, 285}));
-    NewLabel(this, "Label9", "Overall Rank:", Inside({7920, 5160, 2000, 285}));
-    lblOverallRnk = NewLabel(this, "lblOverallRnk", {}, Inside({9960, 5160, 1440, 285}));
-    NewLabel(this, "Label10", "Current Rank:", Inside({7920, 5460, 2000, 285}));
-    lblCurrentRnk = NewLabel(this, "lblCurrentRnk", {}, Inside({9960, 5460, 1440, 285}));
-    NewLabel(this, "Label11", "Personal Rank:", Inside({7920, 5760, 2000, 285}));
-    lblPersonalRnk = NewLabel(this, "lblPersonalRnk", {}, Inside({9960, 5760, 1440, 285}));
-    lblChoiceRank = NewLinkLabel(this, "lblChoiceRank", "Other Rank?", Inside({7920, 6060, 2000, 285}));
-    lblChoiceRnk = NewLabel(this, "lblChoiceRnk", {}, Inside({9960, 6060, 1440, 285}));
+    // Row r of the captions and of their figures, 0 at the top.
+    const int captionWidth = CaptionWidth + ExtraWidth();
+    const auto captionAt = [&](int r) {
+        return Inside({PanelLeft, FirstRowTop + r * RowPitch, captionWidth, 285});
+    };
+    const auto figureAt = [&](int r) {
+        return Inside({PanelLeft + captionWidth + FigureGap, FirstRowTop + r * RowPitch, FigureWidth, 285});
+    };
+    NewLabel(this, "Label8", "Your Avg", captionAt(0));
+    lblUrAvg = NewLabel(this, "lblUrAvg", {}, figureAt(0));
+    lblChoiceAvg = NewLinkLabel(this, "lblChoiceAvg", "Overall Avg", captionAt(1));
+    lblOverallAvg = NewLabel(this, "lblOverallAvg", {}, figureAt(1));
+    NewLabel(this, "Label9", "Overall Rank:", captionAt(2));
+    lblOverallRnk = NewLabel(this, "lblOverallRnk", {}, figureAt(2));
+    NewLabel(this, "Label10", "Current Rank:", captionAt(3));
+    lblCurrentRnk = NewLabel(this, "lblCurrentRnk", {}, figureAt(3));
+    NewLabel(this, "Label11", "Personal Rank:", captionAt(4));
+    lblPersonalRnk = NewLabel(this, "lblPersonalRnk", {}, figureAt(4));
+    lblChoiceRank = NewLinkLabel(this, "lblChoiceRank", "Other Rank?", captionAt(5));
+    lblChoiceRnk = NewLabel(this, "lblChoiceRnk", {}, figureAt(5));
     lblChoiceRnk->hide();
     for (ClickLabel* label : {lblChoiceAvg, lblChoiceRank})
         connect(label, &ClickLabel::clicked, this, &InfoPanel::choiceClicked);
@@ -69,8 +109,8 @@ void InfoPanel::ShowSidePanelPlayer(const std::string& player) {
         lblChoiceRank->setText("Other Rank?");
         lblChoiceRnk->hide();
     } else {
-        lblChoiceAvg->setText(ToQt(player + "'s Avg"));
-        lblChoiceRank->setText(ToQt(player + "'s Rank:"));
+        lblChoiceAvg->setText(ChoiceAvgCaption.arg(ToQt(player)));
+        lblChoiceRank->setText(ChoiceRankCaption.arg(ToQt(player)));
         lblChoiceRnk->show();
     }
 }

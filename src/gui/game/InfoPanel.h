@@ -28,6 +28,10 @@ class InfoPanel : public BoardPanel {
   public:
     explicit InfoPanel(QWidget* board);
 
+    // How much wider, in twips, the panel is than its plan, so that the side-panel player's captions
+    // show whole whatever his name: the board grows by as much to its right.
+    static int ExtraWidth();
+
     // The score grid's headings: seats across, "SCORE" and "Behind" down.
     void LayOut();
     void DrawScore(int column, const std::string& score, const std::string& behind);

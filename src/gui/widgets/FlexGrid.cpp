@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QStyle>
 #include <algorithm>
 #include <vector>
 
@@ -219,6 +220,12 @@ void FlexGrid::SetColWidth(int col, int twips) {
 
 QRect FlexGrid::CellRect(int row, int col) const {
     return visualRect(model_->index(row, col));
+}
+
+int FlexGrid::TextPaddingTwips() const {
+    // The item view draws a text this far in from each side of its cell.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return (2 * margin + (showGrid() ? 1 : 0)) * TwipsPerPixel;
 }
 
 void FlexGrid::select(int row, int col, int rowSel, int colSel) {

@@ -63,6 +63,9 @@ class FlexGrid : public QTableView {
 
     // Where a cell is drawn, in the viewport's coordinates.
     QRect CellRect(int row, int col) const;
+    // What a cell takes beside its text, in twips: the margins its text is drawn within and the grid
+    // line. A column as wide as its widest text and this shows every text whole.
+    int TextPaddingTwips() const;
 
   signals:
     void SelectionEvent();

@@ -102,13 +102,19 @@ TEST_F(EditorTest, ColumnsAreAtLeast100TwipsWiderThanTheirWidestTextAndNeverNarr
         const int defaultWidth = grid()->horizontalHeader()->defaultSectionSize() * TwipsPerPixel;
         pick("PROKVPlayerList");
         const QFontMetricsF metrics(grid()->font());
+        // Beside the margin, room for the cell to draw the text in (its own margins and line), whole
+        // pixels rounded up.
+        const int room = std::max(100, grid()->TextPaddingTwips()) + TwipsPerPixel;
         for (int col = 0; col < grid()->Cols(); ++col) {
             double widest = 0;
             for (int row = 0; row < grid()->Rows(); ++row)
                 widest = std::max(widest, metrics.horizontalAdvance(ToQt(cell(row, col))) * TwipsPerPixel);
-            const int expected = std::max(col == 0 ? 90 : defaultWidth,
-                                          Px(static_cast<int>(std::nearbyint(widest + 100))) * TwipsPerPixel);
-            EXPECT_EQ(grid()->ColWidth(col), expected) << col;
+            EXPECT_GE(grid()->ColWidth(col),
+                      std::max(col == 0 ? 90 : defaultWidth, static_cast<int>(widest) + 100))
+                << col;
+            EXPECT_LE(grid()->ColWidth(col),
+                      std::max(col == 0 ? 90 : defaultWidth, static_cast<int>(widest) + room))
+                << col;
         }
         EXPECT_GT(grid()->ColWidth(8), defaultWidth); // the long password
     }));

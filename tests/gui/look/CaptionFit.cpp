@@ -2,12 +2,17 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
@@ -19,6 +24,9 @@
 
 namespace mk::test {
 namespace {
+
+// What a text box keeps free at each side of its text.
+constexpr int TextBoxMargin = 2;
 
 std::string NameOf(const QObject& control) {
     return control.objectName().isEmpty() ? control.metaObject()->className()
@@ -38,6 +46,12 @@ class Finder {
             checkButton(*button);
         else if (const auto* frame = qobject_cast<const QGroupBox*>(&control))
             checkFrame(*frame);
+        else if (const auto* list = qobject_cast<const QComboBox*>(&control))
+            checkDropDownList(*list);
+        else if (const auto* list = qobject_cast<const QListWidget*>(&control))
+            checkList(*list);
+        else if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+            checkTextBox(*box);
     }
 
     std::vector<ClippedCaption> found;
@@ -154,8 +168,62 @@ class Finder {
             add(frame, frame.title(), "clipped", title.size(), frame.size());
     }
 
-    // Each heading cell (the fixed rows and columns) as wide and high as the delegate needs to draw its
-    // text without eliding it.
+    // A list to choose from without typing shows the chosen item in its box: each item, once chosen, whole
+    // there. (A list that is typed into scrolls its text as a text box does.)
+    void checkDropDownList(const QComboBox& list) {
+        if (list.isEditable())
+            return;
+        QStyleOptionComboBox option;
+        option.initFrom(&list);
+        option.editable = false;
+        option.frame = list.hasFrame();
+        const QRect field =
+            list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+        // Drawn one pixel in from either side of the field.
+        const QRect area = field.adjusted(1, 0, -1, 0);
+        const int flags = static_cast<int>(QStyle::visualAlignment(list.layoutDirection(), Qt::AlignLeft)) |
+                          Qt::AlignVCenter;
+        for (int i = 0; i < list.count(); ++i) {
+            const QString text = list.itemText(i);
+            const QRect drawn = list.fontMetrics().boundingRect(area, flags, text);
+            if (!text.isEmpty() && !area.contains(drawn))
+                add(list, text, "clipped", drawn.size() + list.size() - area.size(), list.size());
+        }
+    }
+
+    // Each item of a list as wide as the list's view: one past its edge is elided, or cut off.
+    void checkList(const QListWidget& list) {
+        const int width = list.viewport()->width();
+        for (int i = 0; i < list.count(); ++i) {
+            const QModelIndex index = list.model()->index(i, 0);
+            const QSize needed = list.sizeHintForIndex(index);
+            if (needed.width() > width)
+                add(list, index.data().toString(), "cut by " + NameOf(list), needed,
+                    {width, list.viewport()->height()});
+        }
+    }
+
+    // A text box shows its text whole, without scrolling it: what it was given to show, or what was
+    // typed into it.
+    void checkTextBox(const QLineEdit& box) {
+        const QString text = box.displayText();
+        if (text.isEmpty())
+            return;
+        QStyleOptionFrame option;
+        option.initFrom(&box);
+        option.lineWidth =
+            box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+        const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
+        const QMargins margins = box.textMargins();
+        // The box keeps two pixels each side, and one after the text for the cursor.
+        const int width = contents.width() - margins.left() - margins.right() - 2 * TextBoxMargin;
+        const int needed = box.fontMetrics().horizontalAdvance(text) + 1;
+        if (needed > width)
+            add(box, text, "clipped", {needed + box.width() - width, box.height()}, box.size());
+    }
+
+    // Each cell as wide and high as the delegate needs to draw its text without eliding it: the heading
+    // cells (the fixed rows and columns) and the cells of the grid's data.
     void checkGrid(const FlexGrid& grid) {
         QStyleOptionViewItem option;
         option.initFrom(&grid);
@@ -164,19 +232,17 @@ class Finder {
         option.widget = &grid;
         option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         option.textElideMode = grid.textElideMode();
-        const int line = grid.showGrid() ? 1 : 0;
         // Without a scroll bar, a cell past the viewport's edge is never seen whole.
         const QRect viewport = grid.viewport()->rect();
         const bool scrollsAcross = grid.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         const bool scrollsDown = grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         for (int row = 0; row < grid.Rows(); ++row)
             for (int col = 0; col < grid.Cols(); ++col) {
-                if (row >= grid.FixedRows() && col >= grid.FixedCols())
-                    continue;
                 const QModelIndex index = grid.model()->index(row, col);
                 const QString text = index.data().toString();
                 const QRect cell = grid.CellRect(row, col);
-                const QSize has = cell.size() - QSize(line, line);
+                // The cell's rectangle leaves out the grid line, as the delegate draws it.
+                const QSize has = cell.size();
                 if (text.isEmpty() || has.width() <= 0)
                     continue;
                 const QSize needed = grid.itemDelegateForIndex(index)->sizeHint(option, index);

@@ -1,9 +1,16 @@
 #include "EveryScreen.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+#include <ranges>
 
+#include "core/platform/CodePage.h"
+#include "core/platform/Files.h"
+#include "core/records/Roster.h"
 #include "core/records/Words.h"
+#include "core/shadow/ShadowTestFiles.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
@@ -27,12 +34,11 @@
 #include "gui/stats/frmGameStats.h"
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/stats/frmSkill.h"
+#include "gui/widgets/ClickLabel.h"
 #include "reference/GameStatsTables.h"
 
 namespace mk::test {
 namespace {
-
-const char* const Players[] = {"Ann", "Bob", "Cid", "Dee"};
 
 template <class F> ScreenCase Opened(const char* screen, const std::string& key = ScreenKey::Main) {
     return {screen, [key](World& world, Screens& screens, const std::function<void(Form&)>& steps) {
@@ -41,12 +47,13 @@ template <class F> ScreenCase Opened(const char* screen, const std::string& key 
             }};
 }
 
-// A competition of the four, as the game setup starts it.
+// A competition of the four in roster order, as the game setup starts it.
 void ShowBoard(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
     world.GameType = GameKind::Competition;
     world.NumberOfPlayers = "4";
-    for (std::size_t seat = 0; seat < std::size(Players); ++seat)
-        world.GamePlayers[seat] = {Players[seat], world.store.Vitals[VitalsField::HostNumber]};
+    const std::vector<std::string> players = ActivePlayerNames(world.store);
+    for (std::size_t seat = 0; seat < 4; ++seat)
+        world.GamePlayers[seat] = {players.at(seat), world.store.Vitals[VitalsField::HostNumber]};
     world.CurrentForm = ScreenKey::Gameboard;
     steps(screens.show<frmGameboard>());
 }
@@ -68,6 +75,100 @@ ScreenCase SavedFileLocation(const char* screen, ShadowFileKind kind) {
             }};
 }
 
+// The first player (the one the screens show) lives on another computer, the second plays here; the
+// duel between them, the first the opponent in the results file that comes back to the second.
+constexpr const char* OpponentHome = "1234567";
+
+struct Duel {
+    std::string opponent;
+    std::string here;
+};
+
+Duel ArrangeDuel(World& world) {
+    const std::vector<std::string> players = ActivePlayerNames(world.store);
+    world.store.PlayerList[FindPlayer(world.store, players[0])][PlayerField::HomeHost] = OpponentHome;
+    world.GamePlayers[0] = {players[1], world.store.Vitals[VitalsField::HostNumber]};
+    return {players[0], players[1]};
+}
+
+ResultFields OpponentsResult(const Duel& duel) {
+    ResultFields played = BobsResult();
+    played[GameField::Player] = duel.opponent;
+    played[GameField::HostNumber] = OpponentHome;
+    played[ResultField::HomeHost] = OpponentHome;
+    return played;
+}
+
+ResultFields ResultHere(const Duel& duel) {
+    ResultFields creator = AnnsResult();
+    creator[GameField::Player] = duel.here;
+    return creator;
+}
+
+// A shadow screen that reads the received file from its saved location, as the player clicks it.
+template <class F>
+ScreenCase ReadFromSavedLocation(const char* screen, const std::string& key, std::size_t field,
+                                 std::string (*received)(const Duel&)) {
+    return {screen, [=](World& world, Screens& screens, const std::function<void(Form&)>& steps) {
+                const std::string path = world.store.InstallFolder + "received.txt";
+                EXPECT_TRUE(WriteTextFile(path, received(ArrangeDuel(world)), false));
+                world.store.Vitals[field] = path;
+                world.CurrentForm = key;
+                Form& shown = screens.show<F>();
+                QTest::mouseClick(shown.findChild<ClickLabel*>("lblLoadSaved"), Qt::LeftButton, {},
+                                  QPoint(2, 2));
+                EXPECT_FALSE(shown.findChild<QLineEdit*>("txtOpponent")->text().isEmpty()) << "not read";
+                steps(shown);
+            }};
+}
+
+std::string OpponentsGame(const Duel& duel) {
+    ShadowRecord game = AnnsShadowGame();
+    game.CreatorName = duel.opponent;
+    game.CreatorHostNumber = OpponentHome;
+    return ShadowFileText(game);
+}
+
+std::string DuelResults(const Duel& duel) {
+    return ResultsFileText({OpponentsResult(duel), ResultHere(duel)});
+}
+
+// The board of a duel the second player lost to the first, shown at this computer.
+void ShowFinishedDuel(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
+    const Duel duel = ArrangeDuel(world);
+    const ResultFields seats[] = {OpponentsResult(duel), ResultHere(duel)};
+    for (std::size_t seat = 1; seat <= 2; ++seat) {
+        const ResultFields& record = seats[seat - 1];
+        auto& row = world.CurrentGame[seat];
+        for (std::size_t field = GameField::Player; field <= GameField::RankAtTime; ++field)
+            row[field] = record[field];
+        for (int round = 1; round <= 12; ++round)
+            row[GameField::RoundPts(round)] = record[ResultField::RoundPts(round)];
+    }
+    world.GameType = GameKind::ShadowPlayComplete;
+    world.NumberOfPlayers = "2";
+    world.CurrentForm = ScreenKey::Gameboard;
+    steps(screens.show<frmGameboard>());
+}
+
+// The create screen with the first player's name typed, key by key.
+void TypeFirstName(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
+    world.CurrentForm = ScreenKey::Main;
+    Form& shown = screens.show<frmAdd>();
+    QTest::keyClicks(shown.findChild<QLineEdit*>("txtPlayer"), ToQt(ActivePlayerNames(world.store)[0]));
+    steps(shown);
+}
+
+// The record editor with the roster's table picked.
+void ListRoster(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
+    world.CurrentForm = ScreenKey::Main;
+    Form& shown = screens.show<frmRecordManipulate>();
+    auto* types = shown.findChild<QComboBox*>("cboRecord");
+    types->setCurrentIndex(types->findText("PROKVPlayerList"));
+    emit types->activated(types->currentIndex());
+    steps(shown);
+}
+
 } // namespace
 
 void EveryScreenTest::SetUp() {
@@ -76,10 +177,11 @@ void EveryScreenTest::SetUp() {
     RecordStore& store = world->store;
     store.Vitals[VitalsField::HostNumber] = "4242";
     store.Vitals[VitalsField::HostName] = "Den";
-    store.Vitals[VitalsField::AdminName] = Players[0];
-    store.Vitals[VitalsField::LastStatsPlayer] = Players[0];
-    for (const char* name : Players) {
+    store.Vitals[VitalsField::AdminName] = players.front();
+    store.Vitals[VitalsField::LastStatsPlayer] = players.front();
+    for (const std::string& name : players)
         reference::AddRosterEntry(store, name, PlayerStatus::Active);
+    for (const std::string& name : players | std::views::reverse) {
         reference::AddStatsRecord(store, name, "12");
         for (int game = 0; game < 12; ++game)
             reference::AddGameRecord(store, name);
@@ -115,6 +217,18 @@ const std::vector<ScreenCase> EveryScreen = {
     Opened<frmAbout>("frmAbout"),
     Opened<frmCommonText>("frmCommonText"),
     Opened<frmRecordManipulate>("frmRecordManipulate"),
+};
+
+const std::vector<ScreenCase> ScreensAfterAStep = {
+    ReadFromSavedLocation<frmShadowPlay>("frmShadowPlay (his game read)", ScreenKey::ShadowPlay,
+                                         VitalsField::ShadowPlayFolder, OpponentsGame),
+    ReadFromSavedLocation<frmShadowComplete>("frmShadowComplete (his results read)",
+                                             ScreenKey::ShadowComplete, VitalsField::ShadowCompleteFolder,
+                                             DuelResults),
+    // After the reads: the board records the duel's games, which a read would then take for played.
+    {"frmGameboard (a finished duel)", ShowFinishedDuel},
+    {"frmAdd (his name typed)", TypeFirstName},
+    {"frmRecordManipulate (the roster)", ListRoster},
 };
 
 } // namespace mk::test

@@ -1,7 +1,8 @@
 #pragma once
 // Every screen of the program, each opened as its caller opens it (its key in CurrentForm first), on a
 // roster of four players with twelve games each: every screen loads and shows what it shows in play. A
-// screen that serves several kinds is shown for each.
+// screen that serves several kinds is shown for each. And the screens once more as they show a chosen
+// player's name where it stands only after a step of play: a finished duel, a received file, a name typed.
 
 #include <functional>
 #include <string>
@@ -19,14 +20,23 @@ struct ScreenCase {
     std::function<void(World&, Screens&, const std::function<void(Form&)>& steps)> whileShown;
 };
 
-// Four active players, Ann (the administrator), Bob, Cid and Dee, with twelve games each.
+// Four active players with twelve games each, by default Ann, Bob, Cid and Dee. The first is the one
+// the screens show: the administrator, on turn first, the player statistics' choice, and the holder of
+// the game statistics' titles (his records stand last, and the last of equal records takes a title).
 class EveryScreenTest : public WorldTest {
   protected:
     void SetUp() override;
     // A new screen hub: the screens of the last case are left behind, none of them unloaded.
     void renewScreens();
+
+    std::vector<std::string> players = {"Ann", "Bob", "Cid", "Dee"};
 };
 
 extern const std::vector<ScreenCase> EveryScreen;
+
+// Screens that show the first player's name only after a step of play: the board of a duel he lost,
+// the shadow screens with him as the opponent read from a file, the create screen with his name typed,
+// the record editor listing the roster.
+extern const std::vector<ScreenCase> ScreensAfterAStep;
 
 } // namespace mk::test

@@ -1,16 +1,35 @@
 // Every screen as a player sees it in the screens' font at 96 dots an inch: each fixed caption whole in
-// its control, none covered by another control.
+// its control, none covered by another control; and each caption built from a player's name whole for
+// the widest name a player can be given.
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
 
 #include "CaptionFit.h"
 #include "EveryScreen.h"
+#include "WidestNames.h"
+#include "core/platform/CodePage.h"
+#include "core/records/Roster.h"
 #include "gui/widgets/Look.h"
+#include "gui/widgets/NameWidth.h"
 
 namespace mk::test {
 namespace {
 
-using ScreenLookTest = EveryScreenTest;
+class ScreenLookTest : public EveryScreenTest {
+  protected:
+    void expectCaptionsWhole(const std::vector<ScreenCase>& cases) {
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE(c.screen);
+            c.whileShown(*world, *screens, [](Form& screen) {
+                const std::vector<ClippedCaption> clipped = ClippedCaptions(screen);
+                EXPECT_TRUE(clipped.empty()) << Describe(clipped);
+            });
+            renewScreens();
+        }
+    }
+};
 
 TEST_F(ScreenLookTest, TheScreensFontIsDejaVuSansAt96DotsAnInch) {
     EveryScreen.front().whileShown(*world, *screens, [](Form& screen) {
@@ -20,14 +39,43 @@ TEST_F(ScreenLookTest, TheScreensFontIsDejaVuSansAt96DotsAnInch) {
 }
 
 TEST_F(ScreenLookTest, EveryFixedCaptionIsShownWhole) {
-    for (const ScreenCase& c : EveryScreen) {
-        SCOPED_TRACE(c.screen);
-        c.whileShown(*world, *screens, [](Form& screen) {
-            const std::vector<ClippedCaption> clipped = ClippedCaptions(screen);
-            EXPECT_TRUE(clipped.empty()) << Describe(clipped);
-        });
-        renewScreens();
+    expectCaptionsWhole(EveryScreen);
+}
+
+// The search finds names the create screen makes, different from each other, none narrower than the
+// next; and the screens, which make room for their widest character eight times, make room for them.
+TEST(WidestNames, AreNamesTheCreateScreenMakesAndTheScreensMakeRoomForThem) {
+    const std::vector<std::string> names = WidestNames(4);
+    ASSERT_EQ(names.size(), 4u);
+    const QFont font(ScreenFontFamily, ScreenFontPointSize);
+    const QFontMetricsF metrics(font);
+    const auto width = [&](const std::string& name) { return metrics.horizontalAdvance(ToQt(name)); };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_TRUE(IsCreatableName(names[i]));
+        EXPECT_EQ(static_cast<int>(names[i].size()), MostNameCharacters);
+        EXPECT_EQ(std::count(names.begin(), names.end(), names[i]), 1);
+        if (i > 0) {
+            EXPECT_LE(width(names[i]), width(names[i - 1]));
+        }
     }
+    EXPECT_GE(metrics.horizontalAdvance(WidestName(font)), width(names.front()));
+}
+
+// The first player, whom every screen shows, has the widest name; the others the widest that differ.
+class WidestNameLookTest : public ScreenLookTest {
+  protected:
+    void SetUp() override {
+        players = WidestNames(4);
+        EveryScreenTest::SetUp();
+        // The board's side panel compares with him.
+        world->store.Memory[MemoryField::LastSidePanelPlayer] = players.front();
+    }
+};
+
+TEST_F(WidestNameLookTest, EveryCaptionOfAPlayersNameIsShownWhole) {
+    expectCaptionsWhole(EveryScreen);
+    expectCaptionsWhole(ScreensAfterAStep);
 }
 
 } // namespace

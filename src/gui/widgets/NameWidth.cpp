@@ -1,0 +1,26 @@
+#include "gui/widgets/NameWidth.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+
+#include "core/records/Roster.h"
+#include "gui/widgets/Look.h"
+
+namespace mk {
+
+QString WidestName(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    QChar widest;
+    for (char16_t c = 0x21; c < 0x7F; ++c)
+        if (IsNameCharacter(c) &&
+            (widest.isNull() || metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(widest)))
+            widest = QChar(c);
+    return QString(MostNameCharacters, widest);
+}
+
+int NameCaptionTwips(const QFont& font, const QString& caption) {
+    const double pixels = QFontMetricsF(font).horizontalAdvance(caption.arg(WidestName(font)));
+    return static_cast<int>(std::ceil(pixels)) * TwipsPerPixel;
+}
+
+} // namespace mk
