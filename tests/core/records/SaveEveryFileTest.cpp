@@ -218,7 +218,11 @@ TEST_F(SaveInterruptionTest, ASaveThatFailsOrIsKilledInTheMiddleLeavesEveryFileA
         // The new player list was written, but to its temporary file only.
         for (std::size_t i = 0; i < std::size(SavedFiles); ++i)
             EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
-        // What a kill leaves beside the files goes at the next start.
+        // What a kill leaves beside the files, the temporary files of the program's own name, goes at
+        // the next start.
+        const QStringList left = QDir(QString::fromStdString(dataFolder()))
+                                     .entryList({"pl1.ini.MirraboKelvaro-unsaved-*"}, QDir::Files);
+        EXPECT_EQ(left.size(), killed ? 1 : 0);
         RemoveUnfinishedSaves(store());
         EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
                   (QStringList{"mf1.ini", "pl1.ini", "sf1.ini", "vitals1.ini"}));
