@@ -112,6 +112,17 @@ std::size_t ReplacingWrites::Commit() {
     std::size_t placed = 0;
     while (placed < files_.size() && RenameOver(files_[placed].temporary, files_[placed].target))
         ++placed;
+    // The renames reach the disk only with the folders that hold them: synced, a power cut after the
+    // save cannot bring the old files back. A folder that cannot be synced does not fail the write:
+    // its files are in place, as the program and the player see them, and a report of failure would
+    // say the old files were kept; some file systems cannot sync a folder at all.
+    std::vector<std::string> folders;
+    for (std::size_t i = 0; i < placed; ++i)
+        if (std::string folder = FolderOf(files_[i].target);
+            std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    for (const std::string& folder : folders)
+        SyncFolder(folder);
     files_.erase(files_.begin(), files_.begin() + static_cast<std::ptrdiff_t>(placed));
     Discard();
     return placed;

@@ -13,11 +13,11 @@ namespace mk {
 
 // Files replaced as one: each file's text is written whole, and synced to the disk, to a temporary
 // file beside it (named as WriteTemporaryFor says), and only once every one is written does Commit
-// rename them into place, one after the other. A write that fails, or a crash or a kill before
-// Commit, leaves every file as it was; only a failure or a crash during the renames can leave some
-// files replaced and the others as they were (each whole). The temporary files of a set that is not
-// committed are removed with it. A path that names a link replaces the file the link leads to, and
-// the link stays.
+// rename them into place, one after the other, and sync the folders that hold them. A write that
+// fails, or a crash or a kill before Commit, leaves every file as it was; only a failure or a crash
+// during the renames can leave some files replaced and the others as they were (each whole). The
+// temporary files of a set that is not committed are removed with it. A path that names a link
+// replaces the file the link leads to, and the link stays.
 class ReplacingWrites {
   public:
     ReplacingWrites();

@@ -1,6 +1,7 @@
 #pragma once
-// The temporary files that replacing writes go through: a temporary file is written whole and to the
-// disk before it is renamed over the file it replaces. Paths are file-system text with "/" between folders.
+// The temporary files that replacing writes go through, and the system calls that make one last: a
+// temporary file is written whole and to the disk before it is renamed over the file it replaces, and
+// the folder is synced after the rename. Paths are file-system text with "/" between folders.
 
 #include <string>
 #include <string_view>
@@ -20,5 +21,8 @@ bool IsTemporaryNameOf(std::string_view name, std::string_view fileName);
 
 // Renames the file over `to` in one step (an existing file there is replaced).
 bool RenameOver(const std::string& from, const std::string& to);
+
+// Syncs the folder's entries (the renames made in it) to the disk. Nothing is said when it cannot be.
+void SyncFolder(const std::string& folder);
 
 } // namespace mk

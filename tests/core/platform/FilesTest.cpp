@@ -112,6 +112,27 @@ TEST_F(FilesTest, ASetWaitsForItsCommitInPrivateFilesOfTheProgramsOwnNameThatThe
     EXPECT_EQ(raw(folder() + "a.ini"), "old\r\n");
 }
 
+TEST_F(FilesTest, ACommitStopsAtTheFirstFileThatCannotBePutInPlaceAndKeepsTheFilesPutBeforeIt) {
+    const std::string names[] = {"a.ini", "b.ini", "c.ini", "d.ini"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(WriteTextFile(folder() + name, "old " + name, false));
+    ReplacingWrites writes;
+    for (const std::string& name : names)
+        ASSERT_TRUE(writes.Write(folder() + name, "new " + name));
+    // Between the writes and the commit a folder that is not empty takes the third file's place: no
+    // rename replaces it, not even the superuser's.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "c.ini")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "c.ini/blocker")));
+
+    EXPECT_EQ(writes.Commit(), 2u);
+    EXPECT_EQ(raw(folder() + "a.ini"), "new a.ini\r\n");
+    EXPECT_EQ(raw(folder() + "b.ini"), "new b.ini\r\n");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder() + "c.ini/blocker")).isDir());
+    EXPECT_EQ(raw(folder() + "d.ini"), "old d.ini\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
+              (QStringList{"a.ini", "b.ini", "d.ini"}));
+}
+
 TEST_F(FilesTest, AReplacingWriteThroughALinkReplacesTheFileItLeadsToAndKeepsTheLink) {
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "elsewhere")));
     const std::string target = folder() + "elsewhere/pl1.ini";
