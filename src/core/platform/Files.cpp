@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <optional>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "core/platform/CodePage.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
+#include "core/platform/TemporaryFiles.h"
 
 namespace mk {
 namespace {
@@ -22,6 +22,10 @@ constexpr QFileDevice::Permissions PrivateFolder =
 
 QString ToPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string FromPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 bool IsFolder(const std::string& path) {
@@ -46,34 +50,17 @@ bool WriteAll(QFileDevice& file, const std::string& text) {
            file.write("\r\n", 2) == 2;
 }
 
-// The text written whole to the file's temporary file, not yet in place; null when it cannot be.
-std::unique_ptr<QSaveFile> WriteTemporary(const std::string& path, const std::string& text) {
-    auto file = std::make_unique<QSaveFile>(ToPath(path));
-    if (!file->open(QIODevice::WriteOnly))
-        return nullptr;
-    // The text is flushed and synced here, not left to the commit: a write cut short while the commit
-    // flushes (a full disk, a file-size limit) would otherwise still rename the shortened file into
-    // place, and with every file of a save on the disk before the first rename, the renames of a save
-    // follow each other with no wait for the disk between them.
-    if (!WriteAll(*file, text) || !file->flush() || ::fsync(file->handle()) != 0) {
-        file->cancelWriting();
-        return nullptr;
-    }
-    return file;
-}
-
-// The letters a replacing write puts after the file's name and a dot to name its temporary file.
-constexpr int TemporarySuffixLength = 6;
-
-bool IsAsciiLetter(QChar ch) {
-    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
-}
-
-bool IsTemporaryNameOf(const QString& name, const QString& fileName) {
-    if (name.size() != fileName.size() + 1 + TemporarySuffixLength || !name.startsWith(fileName + u'.'))
-        return false;
-    const QStringView suffix = QStringView(name).right(TemporarySuffixLength);
-    return std::all_of(suffix.begin(), suffix.end(), IsAsciiLetter);
+// The file that a replacing write of the path replaces: the path's own, or the one its links lead to
+// (a link the player made stays a link); none when it is a folder or a file its user may not write.
+std::optional<std::string> ReplacedFile(const std::string& path) {
+    QFileInfo file(ToPath(path));
+    if (file.isDir() || (file.exists() && !file.isWritable()))
+        return std::nullopt;
+    constexpr int MaxLinks = 128;
+    for (int links = 0; links < MaxLinks && file.isSymLink(); ++links)
+        file.setFile(file.symLinkTarget());
+    // A loop of links is replaced as a file of its own.
+    return file.isSymLink() ? path : FromPath(file.filePath());
 }
 
 bool Append(const std::string& path, const std::string& text) {
@@ -104,25 +91,47 @@ template <class Write> bool WriteOnPath(const std::string& path, Write&& write) 
 
 ReplacingWrites::ReplacingWrites() = default;
 
-// A QSaveFile destroyed before its commit removes its temporary file.
-ReplacingWrites::~ReplacingWrites() = default;
+ReplacingWrites::~ReplacingWrites() {
+    Discard();
+}
 
 bool ReplacingWrites::Write(const std::string& path, const std::string& text) {
     return WriteOnPath(path, [&] {
-        auto file = WriteTemporary(path, text);
-        if (!file)
+        const std::optional<std::string> target = ReplacedFile(path);
+        if (!target)
             return false;
-        files_.push_back(std::move(file));
+        std::string temporary = WriteTemporaryFor(*target, text, "\r\n");
+        if (temporary.empty())
+            return false;
+        files_.push_back({std::move(temporary), *target});
         return true;
     });
 }
 
 std::size_t ReplacingWrites::Commit() {
-    std::size_t committed = 0;
-    while (committed < files_.size() && files_[committed]->commit())
-        ++committed;
+    std::size_t placed = 0;
+    while (placed < files_.size() && RenameOver(files_[placed].temporary, files_[placed].target))
+        ++placed;
+    // The renames reach the disk only with the folders that hold them: synced, a power cut after the
+    // save cannot bring the old files back. A folder that cannot be synced does not fail the write:
+    // its files are in place, as the program and the player see them, and a report of failure would
+    // say the old files were kept; some file systems cannot sync a folder at all.
+    std::vector<std::string> folders;
+    for (std::size_t i = 0; i < placed; ++i)
+        if (std::string folder = FolderOf(files_[i].target);
+            std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    for (const std::string& folder : folders)
+        SyncFolder(folder);
+    files_.erase(files_.begin(), files_.begin() + static_cast<std::ptrdiff_t>(placed));
+    Discard();
+    return placed;
+}
+
+void ReplacingWrites::Discard() {
+    for (const Written& file : files_)
+        DeleteFile(file.temporary);
     files_.clear();
-    return committed;
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text, bool append) {
@@ -195,9 +204,9 @@ bool CopyToNewFile(const std::string& from, const std::string& to) {
 
 void RemoveUnfinishedWrites(const std::string& path) {
     const QFileInfo file(ToPath(path));
-    const QString fileName = file.fileName();
+    const std::string fileName = FromPath(file.fileName());
     for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::NoSymLinks))
-        if (IsTemporaryNameOf(entry.fileName(), fileName))
+        if (IsTemporaryNameOf(FromPath(entry.fileName()), fileName))
             QFile::remove(entry.filePath());
 }
 

@@ -5,20 +5,19 @@
 // of them can be written first and renamed together at the end. Every file written and every folder
 // made is private to the user (0600 / 0700): the data files hold passwords.
 
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
-class QSaveFile;
-
 namespace mk {
 
-// Files replaced as one: each file's text is written whole to a temporary file beside it, and only
-// once every one is written does Commit rename them into place, one after the other. A write that
-// fails, or a crash or a kill before Commit, leaves every file as it was; only one during the renames
-// can leave some files replaced and the others as they were (each whole). The temporary files of a
-// set that is not committed are removed with it.
+// Files replaced as one: each file's text is written whole, and synced to the disk, to a temporary
+// file beside it (named as WriteTemporaryFor says), and only once every one is written does Commit
+// rename them into place, one after the other, and sync the folders that hold them. A write that
+// fails, or a crash or a kill before Commit, leaves every file as it was; only a failure or a crash
+// during the renames can leave some files replaced and the others as they were (each whole). The
+// temporary files of a set that is not committed are removed with it. A path that names a link
+// replaces the file the link leads to, and the link stays.
 class ReplacingWrites {
   public:
     ReplacingWrites();
@@ -27,7 +26,8 @@ class ReplacingWrites {
     ReplacingWrites& operator=(const ReplacingWrites&) = delete;
 
     // Writes the text and CR LF to the file's temporary file, with WriteTextFile's removable-media
-    // check and folder making. False, with nothing of it kept, when it cannot.
+    // check and folder making. False, with nothing of it kept, when it cannot, or when the file is
+    // a folder or one its user may not write.
     bool Write(const std::string& path, const std::string& text);
 
     // Renames the written files into place in the order they were written, stopping at one that
@@ -35,7 +35,13 @@ class ReplacingWrites {
     std::size_t Commit();
 
   private:
-    std::vector<std::unique_ptr<QSaveFile>> files_;
+    void Discard(); // removes the temporary files not put in place
+
+    struct Written {
+        std::string temporary; // where the text waits
+        std::string target;    // the file it replaces
+    };
+    std::vector<Written> files_;
 };
 
 // Writes the text and CR LF, replacing the file (append false) or adding to its end. A missing folder
@@ -65,9 +71,9 @@ bool DeleteFile(const std::string& path);
 // false when `to` exists, and false, with no partial copy left, when the copy cannot be made whole.
 bool CopyToNewFile(const std::string& from, const std::string& to);
 
-// Removes what a replacing write cut short by a crash or a kill leaves beside the file: the temporary
-// file it was writing, named "<file name>." and six letters (only where the file system cannot write
-// an unnamed one). Nothing else in the folder is touched.
+// Removes what a replacing write cut short by a crash or a kill leaves beside the file: its temporary
+// file, named as only the program names one (WriteTemporaryFor). Nothing else in the folder is touched,
+// whatever its name: a copy the player made beside the file stays.
 void RemoveUnfinishedWrites(const std::string& path);
 
 // The path as code-page text for a message (a character the code page cannot hold stays as it is).

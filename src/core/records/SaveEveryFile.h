@@ -13,7 +13,8 @@ namespace mk {
 // `step` is shown before each file with its saving caption; `progress` receives the game file's
 // percentages. Every file goes to its temporary file first, and only once all are written are they put
 // in place together (SaveSet). The save stops at the first file that cannot be written and reports it:
-// every file keeps its previous contents.
+// every file keeps its previous contents. A file that cannot be put in place is reported the same way:
+// the files before it are new, it and the files after it old.
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step = {},
                          const Caption& progress = {});
 

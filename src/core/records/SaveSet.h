@@ -1,8 +1,8 @@
 #pragma once
 // The data files of one save, written as a set: each file's text goes to its temporary file as it is
 // made, and only when every file is written are they put in place together. A save that fails, or is
-// cut short before that, leaves every file as it was; a kill can leave some files new and the others
-// old only while they are being put in place.
+// cut short before that, leaves every file as it was; a failure or a kill while they are being put in
+// place can leave the files before that moment new and the others old, each whole.
 
 #include <string>
 #include <vector>
@@ -17,7 +17,8 @@ class SaveSet {
     // Writes the file's text to its temporary file; `failure` (the file's save message) when it cannot.
     SaveResult Write(const std::string& path, const std::string& text, const std::string& failure);
 
-    // Puts every written file in place; the save message of the first one that could not be.
+    // Puts every written file in place, in the order written; the save message of the first one that
+    // could not be (those before it are in place, it and those after it keep their previous contents).
     SaveResult Commit();
 
   private:

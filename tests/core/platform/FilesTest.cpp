@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <array>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -87,6 +88,72 @@ TEST_F(FilesTest, ASetOfReplacingWritesChangesNoFileUntilItsCommitOrWhenAWriteFa
     for (const std::string& name : names)
         EXPECT_EQ(raw(folder() + name), "new " + name + "\r\n") << name;
     EXPECT_EQ(files(), before);
+}
+
+TEST_F(FilesTest, ASetWaitsForItsCommitInPrivateFilesOfTheProgramsOwnNameThatTheCleanUpRemoves) {
+    ::umask(022);
+    ASSERT_TRUE(WriteTextFile(folder() + "a.ini", "old", false));
+    ASSERT_TRUE(WriteTextFile(folder() + "a.ini.backup", "the player's copy", false));
+    ReplacingWrites writes;
+    ASSERT_TRUE(writes.Write(folder() + "a.ini", "new"));
+    const QStringList waiting =
+        QDir(QString::fromStdString(folder())).entryList({"a.ini.MirraboKelvaro-unsaved-*"}, QDir::Files);
+    ASSERT_EQ(waiting.size(), 1);
+    EXPECT_TRUE(
+        QRegularExpression("^a\\.ini\\.MirraboKelvaro-unsaved-[0-9a-f]{8}$").match(waiting[0]).hasMatch())
+        << waiting[0].toStdString();
+    EXPECT_EQ(mode(folder() + waiting[0].toStdString()), 0600u);
+    EXPECT_EQ(raw(folder() + waiting[0].toStdString()), "new\r\n");
+
+    // What a kill before the commit leaves, the clean-up takes away, and only that.
+    RemoveUnfinishedWrites(folder() + "a.ini");
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
+              (QStringList{"a.ini", "a.ini.backup"}));
+    EXPECT_EQ(raw(folder() + "a.ini"), "old\r\n");
+}
+
+TEST_F(FilesTest, ACommitStopsAtTheFirstFileThatCannotBePutInPlaceAndKeepsTheFilesPutBeforeIt) {
+    const std::string names[] = {"a.ini", "b.ini", "c.ini", "d.ini"};
+    for (const std::string& name : names)
+        ASSERT_TRUE(WriteTextFile(folder() + name, "old " + name, false));
+    ReplacingWrites writes;
+    for (const std::string& name : names)
+        ASSERT_TRUE(writes.Write(folder() + name, "new " + name));
+    // Between the writes and the commit a folder that is not empty takes the third file's place: no
+    // rename replaces it, not even the superuser's.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(folder() + "c.ini")));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "c.ini/blocker")));
+
+    EXPECT_EQ(writes.Commit(), 2u);
+    EXPECT_EQ(raw(folder() + "a.ini"), "new a.ini\r\n");
+    EXPECT_EQ(raw(folder() + "b.ini"), "new b.ini\r\n");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder() + "c.ini/blocker")).isDir());
+    EXPECT_EQ(raw(folder() + "d.ini"), "old d.ini\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files),
+              (QStringList{"a.ini", "b.ini", "d.ini"}));
+}
+
+TEST_F(FilesTest, AReplacingWriteThroughALinkReplacesTheFileItLeadsToAndKeepsTheLink) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "elsewhere")));
+    const std::string target = folder() + "elsewhere/pl1.ini";
+    ASSERT_TRUE(WriteTextFile(target, "old", false));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(folder() + "pl1.ini")));
+    ASSERT_TRUE(WriteTextFile(folder() + "pl1.ini", "new", false));
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder() + "pl1.ini")).isSymLink());
+    EXPECT_EQ(raw(target), "new\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(folder() + "elsewhere")).entryList(QDir::Files),
+              QStringList{"pl1.ini"});
+}
+
+TEST_F(FilesTest, AFileItsUserMayNotWriteIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes every file";
+    const std::string path = folder() + "locked.ini";
+    ASSERT_TRUE(WriteTextFile(path, "old", false));
+    ASSERT_EQ(::chmod(path.c_str(), 0400), 0);
+    EXPECT_FALSE(WriteTextFile(path, "new", false));
+    EXPECT_EQ(raw(path), "old\r\n");
+    EXPECT_EQ(QDir(QString::fromStdString(folder())).entryList(QDir::Files), QStringList{"locked.ini"});
 }
 
 TEST_F(FilesTest, AppendCreatesAMissingFile) {

@@ -2,7 +2,7 @@
 // before the save or as the save meant to write it, never a mix of the two (a child process saves and
 // is killed while it holds a data file open for writing, or its disk fills up in the middle of a save).
 // And the files of a save are put in place together: a save that fails or is killed while it writes
-// them leaves every file as it was.
+// them leaves every file as it was; one that fails while it puts them in place names the file.
 // And the files it writes, and the folders it makes, are its user's alone: they hold passwords.
 
 #include <QDir>
@@ -218,7 +218,11 @@ TEST_F(SaveInterruptionTest, ASaveThatFailsOrIsKilledInTheMiddleLeavesEveryFileA
         // The new player list was written, but to its temporary file only.
         for (std::size_t i = 0; i < std::size(SavedFiles); ++i)
             EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
-        // What a kill leaves beside the files goes at the next start.
+        // What a kill leaves beside the files, the temporary files of the program's own name, goes at
+        // the next start.
+        const QStringList left = QDir(QString::fromStdString(dataFolder()))
+                                     .entryList({"pl1.ini.MirraboKelvaro-unsaved-*"}, QDir::Files);
+        EXPECT_EQ(left.size(), killed ? 1 : 0);
         RemoveUnfinishedSaves(store());
         EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
                   (QStringList{"mf1.ini", "pl1.ini", "sf1.ini", "vitals1.ini"}));
@@ -234,6 +238,27 @@ TEST_F(SaveInterruptionTest, AFileThatCannotBeWrittenLeavesTheFilesWrittenBefore
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker")));
     EXPECT_EQ(saveEveryFile().failure, "Unable to save KVStats settings!");
     for (const std::size_t i : {0, 1, 3, 4})
+        EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
+    EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
+              (QStringList{"mf1.ini", "pl1.ini", "vitals1.ini"}));
+    EXPECT_EQ(QDir(QString::fromStdString(dataFolder() + "VX")).entryList(QDir::Files),
+              QStringList{"gf1.ini"});
+}
+
+TEST_F(SaveInterruptionTest, AFileThatCannotBePutInPlaceIsNamedAndOnlyTheFilesBeforeItAreNew) {
+    FillVersion(store(), 1);
+    // Once the statistics file is written, and before the files are put in place, a folder that is not
+    // empty takes its place: its rename fails, even for the superuser.
+    const SaveResult saved = SaveEveryFile(store(), world->GameProgress, [&](const std::string& caption) {
+        if (caption == "Saving Vitals") {
+            QFile::remove(QString::fromStdString(dataFolder() + "sf1.ini"));
+            QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker"));
+        }
+    });
+    EXPECT_EQ(saved.failure, "Unable to save KVStats settings!");
+    for (const std::size_t i : {0, 1})
+        EXPECT_EQ(readDataFile(SavedFiles[i]), versions[1][i]) << SavedFiles[i];
+    for (const std::size_t i : {3, 4})
         EXPECT_EQ(readDataFile(SavedFiles[i]), versions[0][i]) << SavedFiles[i];
     EXPECT_EQ(QDir(QString::fromStdString(dataFolder())).entryList(QDir::Files),
               (QStringList{"mf1.ini", "pl1.ini", "vitals1.ini"}));

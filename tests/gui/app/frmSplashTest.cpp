@@ -502,50 +502,69 @@ TEST_F(SplashTest, ADamagedFileThatCannotBeCopiedIsReportedSoThePlayerCanKeepItH
     EXPECT_NE(screens->find<frmMain>(), nullptr);
 }
 
-// ---- Leftovers of saves cut short ------------------------------------------------------------------
+// ---- Leftovers of saves cut short, and the player's own copies ----------------------------------------
 
-TEST_F(SplashTest, TheTemporaryFilesOfSavesCutShortAreRemovedAndNothingElse) {
+TEST_F(SplashTest, TheTemporaryFilesOfSavesCutShortAreRemovedAndThePlayersOwnCopiesSurviveAStartAndASave) {
     writeEveryFile();
-    // Named as a save's temporary file is named where the file system cannot keep it unnamed: the data
-    // file's name, a dot and six letters.
-    const std::vector<std::string> leftovers = {"pl1.ini.DKvIfZ",    "sf1.ini.abcdef",
-                                                "mf1.ini.QWERTY",    "vitals1.ini.LrDhrw",
-                                                "VX/gf1.ini.kKzkYN", "ShadowOpponent.txt.IXZAsZ"};
+    // Named as a save names its temporary file: the data file's name, the program's mark and eight
+    // hexadecimal digits.
+    const std::vector<std::string> leftovers = {
+        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d",    "sf1.ini.MirraboKelvaro-unsaved-00000000",
+        "mf1.ini.MirraboKelvaro-unsaved-ffffffff",    "vitals1.ini.MirraboKelvaro-unsaved-9e3779b9",
+        "VX/gf1.ini.MirraboKelvaro-unsaved-deadbeef", "ShadowOpponent.txt.MirraboKelvaro-unsaved-12345678"};
     for (const std::string& name : leftovers)
         writeDataFile(name, "half a save");
-    // One named by the generator the save's temporary file falls back to.
+    // Files a person names: copies beside the data files, also those named as the earlier editions named
+    // their temporary files (a dot and six letters), and look-alikes of the program's own name.
+    const std::vector<std::string> copies = {
+        "pl1.ini.backup",
+        "sf1.ini.BEFORE",
+        "VX/gf1.ini.mycopy",
+        "pl1.ini.AbCdEf",
+        "vitals1.ini.LrDhrw",
+        "pl1.ini.damaged-2026-12-11",                  // a copy of a damaged file
+        "gf1.ini.MirraboKelvaro-unsaved-0a1b2c3d",     // the older game file is never written
+        "VX/pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d",  // no player list is written in VX
+        "pl1.ini.MirraboKelvaro-unsaved-0A1B2C3D",     // capitals
+        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3",      // seven digits
+        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d4",    // nine
+        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3g",     // not a hexadecimal digit
+        "pl1.ini.MirraboKelvaro-unsaved",              // none
+        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d.txt", // more after them
+        "xpl1.ini.MirraboKelvaro-unsaved-0a1b2c3d",
+    };
+    for (const std::string& name : copies)
+        writeDataFile(name, "keep me");
+    // One named by the generator that the earlier editions' temporary files came from.
     QTemporaryFile generated(QString::fromStdString(dataFolder() + "sf1.ini"));
     generated.setAutoRemove(false);
     ASSERT_TRUE(generated.open());
-    generated.write("half a save");
+    generated.write("keep me");
     generated.close();
-    ASSERT_EQ(generated.fileName().size(), QString::fromStdString(dataFolder() + "sf1.ini.AbCdEf").size());
-    // Look-alikes that no save of the program makes.
-    const std::vector<std::string> lookAlikes = {
-        "gf1.ini.AbCdEf",             // the older game file is never written
-        "VX/pl1.ini.AbCdEf",          // no player list is written in VX
-        "pl1.ini.AbCd3f",             // a digit
-        "pl1.ini.AbCdE",              // five letters
-        "pl1.ini.AbCdEfG",            // seven
-        "pl1.ini.damaged-2026-12-11", // a copy of a damaged file
-        "xpl1.ini.AbCdEf",
-        "pl1.ini-AbCdEf",
-        "pl1.ini.AbCdEf.txt",
-    };
-    for (const std::string& name : lookAlikes)
-        writeDataFile(name, "keep me");
-    QDir().mkpath(QString::fromStdString(dataFolder() + "mf1.ini.Folder/inside"));
+    QDir().mkpath(QString::fromStdString(dataFolder() + "mf1.ini.MirraboKelvaro-unsaved-0a1b2c3d/inside"));
 
     start();
 
     for (const std::string& name : leftovers)
         EXPECT_FALSE(isDataFile(name)) << name;
-    EXPECT_FALSE(QFile::exists(generated.fileName())) << generated.fileName().toStdString();
-    for (const std::string& name : lookAlikes)
-        EXPECT_EQ(readDataFile(name), "keep me") << name;
-    EXPECT_TRUE(QFileInfo(QString::fromStdString(dataFolder() + "mf1.ini.Folder/inside")).isDir());
+    const auto expectCopiesKept = [&] {
+        for (const std::string& name : copies)
+            EXPECT_EQ(readDataFile(name), "keep me") << name;
+        EXPECT_TRUE(QFile::exists(generated.fileName())) << generated.fileName().toStdString();
+        EXPECT_TRUE(
+            QFileInfo(QString::fromStdString(dataFolder() + "mf1.ini.MirraboKelvaro-unsaved-0a1b2c3d/inside"))
+                .isDir());
+    };
+    expectCopiesKept();
     EXPECT_EQ(world->store.PlayerCount, 2);
     EXPECT_TRUE(Messages().shown.empty());
+
+    // The save replaces the data files and leaves nothing else changed, added or removed.
+    const std::vector<std::string> started = dataFolderFiles();
+    closeMenuAndSave();
+    expectCopiesKept();
+    EXPECT_EQ(dataFolderFiles(), started);
+    EXPECT_EQ(readDataFile("pl1.ini"), PlayerFile);
 }
 
 // ---- The conversion's save failing -------------------------------------------------------------------
