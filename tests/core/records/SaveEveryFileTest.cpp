@@ -132,14 +132,20 @@ TEST_F(SaveInterruptionTest, AKillWhileAFileIsBeingWrittenLeavesEveryFileOldOrNe
         const pid_t child = RunInChild([&] {
             FillVersion(store(), 1);
             (void)!::write(started[1], "s", 1);
-            for (int version = 1;; version = 1 - version) {
+            for (int version = 1, saves = 0;; version = 1 - version) {
                 (void)saveEveryFile();
+                if (++saves == 1)
+                    (void)!::write(started[1], "1", 1);
                 FillVersion(store(), 1 - version);
             }
         });
         ASSERT_GT(child, 0);
         char ready = 0;
         (void)!::read(started[0], &ready, 1);
+        // Every other kill waits for the first save to end, so that, however slow the machine, some kills
+        // find the new files in place.
+        if (kill % 2 == 1)
+            (void)!::read(started[0], &ready, 1);
         ::close(started[0]);
         ::close(started[1]);
         // Anywhere in the first two saves, whatever the build's speed.
