@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <ranges>
 
+#include "PerfectGame.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Files.h"
 #include "core/records/Roster.h"
@@ -182,9 +183,16 @@ void EveryScreenTest::SetUp() {
     for (const std::string& name : players)
         reference::AddRosterEntry(store, name, PlayerStatus::Active);
     for (const std::string& name : players | std::views::reverse) {
-        reference::AddStatsRecord(store, name, "12");
-        for (int game = 0; game < 12; ++game)
-            reference::AddGameRecord(store, name);
+        // The first player has played perfect games only.
+        const bool perfect = name == players.front();
+        StatsRecord& stats = reference::AddStatsRecord(store, name, "12");
+        if (perfect)
+            MakePerfect(stats);
+        for (int game = 0; game < 12; ++game) {
+            GameRecord& record = reference::AddGameRecord(store, name);
+            if (perfect)
+                MakePerfect(record);
+        }
     }
 }
 

@@ -22,7 +22,8 @@ struct ScreenCase {
 
 // Four active players with twelve games each, by default Ann, Bob, Cid and Dee. The first is the one
 // the screens show: the administrator, on turn first, the player statistics' choice, and the holder of
-// the game statistics' titles (his records stand last, and the last of equal records takes a title).
+// every one of the game statistics' titles: his games are perfect ones, each backing a single-game high,
+// and his records stand last (the last of equal records takes a title).
 class EveryScreenTest : public WorldTest {
   protected:
     void SetUp() override;
