@@ -37,7 +37,7 @@ extern const std::vector<ScreenCase> EveryScreen;
 
 // Screens that show the first player's name only after a step of play: the board of a duel he lost,
 // the shadow screens with him as the opponent read from a file, the create screen with his name typed,
-// the record editor listing the roster.
+// the record editor listing the roster; and the board's ranks among a full game table of his.
 extern const std::vector<ScreenCase> ScreensAfterAStep;
 
 } // namespace mk::test
