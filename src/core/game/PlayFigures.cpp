@@ -62,10 +62,14 @@ std::string RankAmongGames(const World& world, const PlayPosition& at, const std
             if (total >= own)
                 ++rank;
     }
-    return atEnd ? IntText(rank) : IntText(rank) + " out of " + IntText(games + 1);
+    return atEnd ? IntText(rank) : RankOutOf(rank, games + 1);
 }
 
 } // namespace
+
+std::string RankOutOf(int rank, int entries) {
+    return IntText(rank) + " out of " + IntText(entries);
+}
 
 void CalculatePersonalAverages(World& world) {
     const int seats = SeatCount(world);

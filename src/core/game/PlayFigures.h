@@ -30,6 +30,10 @@ void CalculatePersonalAverages(World& world);
 // games or more; otherwise "n/a".
 void CalculateOverallAverage(const World& world, RoundAverages& averages);
 
+// A rank as the board shows it during play: among the compared games and the seat's own entry, "7 out
+// of 58".
+std::string RankOutOf(int rank, int entries);
+
 // The seat's rank after the last finished round among every completed game: "7 out of 58", or "n/a"
 // in round 1 or with fewer than 5 games to compare.
 std::string OverallRank(const World& world, const PlayPosition& at);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/game/PlayFigures.h"
 #include "core/platform/CodePage.h"
 #include "core/records/Words.h"
 #include "gui/game/ScoreGrid.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/FigureWidth.h"
 #include "gui/widgets/NameWidth.h"
 
 namespace mk {
@@ -30,11 +32,30 @@ int CaptionWidening() {
     return widest - CaptionWidth;
 }
 
+// What the figures' column needs beyond its width to show the widest figure whole: a rank in last
+// place among as many entries as the game table holds records (the compared games and the seat's own
+// entry, for which the game setup keeps room), every digit the widest. The averages, three digits
+// before the point at the most, are narrower.
+int FigureWidening() {
+    const QFont font(ScreenFontFamily, ScreenFontPointSize);
+    const QString widest = WidestDigits(font, ToQt(RankOutOf(GameCapacity, GameCapacity)));
+    return std::max(FigureWidth, TextTwips(font, widest)) - FigureWidth;
+}
+
+struct Widening {
+    int captions;
+    int figures;
+};
+
+const Widening& Widenings() {
+    static const Widening widening{CaptionWidening(), FigureWidening()};
+    return widening;
+}
+
 } // namespace
 
 int InfoPanel::ExtraWidth() {
-    static const int extra = CaptionWidening();
-    return extra;
+    return Widenings().captions + Widenings().figures;
 }
 
 // From the score grid down to the side-panel player's rank: the captions in a column at the panel's
@@ -49,12 +70,13 @@ InfoPanel::InfoPanel(QWidget* board)
     connect(msfScore, &FlexGrid::SelectionEvent, this, &InfoPanel::scoreSelected);
 
     // Row r of the captions and of their figures, 0 at the top.
-    const int captionWidth = CaptionWidth + ExtraWidth();
+    const int captionWidth = CaptionWidth + Widenings().captions;
+    const int figureWidth = FigureWidth + Widenings().figures;
     const auto captionAt = [&](int r) {
         return Inside({PanelLeft, FirstRowTop + r * RowPitch, captionWidth, 285});
     };
     const auto figureAt = [&](int r) {
-        return Inside({PanelLeft + captionWidth + FigureGap, FirstRowTop + r * RowPitch, FigureWidth, 285});
+        return Inside({PanelLeft + captionWidth + FigureGap, FirstRowTop + r * RowPitch, figureWidth, 285});
     };
     NewLabel(this, "Label8", "Your Avg", captionAt(0));
     lblUrAvg = NewLabel(this, "lblUrAvg", {}, figureAt(0));

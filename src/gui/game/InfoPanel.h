@@ -29,7 +29,8 @@ class InfoPanel : public BoardPanel {
     explicit InfoPanel(QWidget* board);
 
     // How much wider, in twips, the panel is than its plan, so that the side-panel player's captions
-    // show whole whatever his name: the board grows by as much to its right.
+    // show whole whatever his name, and the figures whole however many games are recorded: the board
+    // grows by as much to its right.
     static int ExtraWidth();
 
     // The score grid's headings: seats across, "SCORE" and "Behind" down.

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <cmath>
 
 namespace mk {
 
@@ -15,6 +17,10 @@ int TitleBarWidth(const QString& title) {
     QFont font(ScreenFontFamily, TitleFontPointSize);
     font.setBold(true);
     return QFontMetrics(font).horizontalAdvance(title) + TitleBarButtonsWidth;
+}
+
+int TextTwips(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) * TwipsPerPixel;
 }
 
 void PlaceTwips(QWidget* widget, int left, int top, int width, int height) {

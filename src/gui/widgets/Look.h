@@ -3,6 +3,7 @@
 // values written &HBBGGRR (blue byte highest).
 
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 namespace mk {
@@ -21,6 +22,9 @@ constexpr int ScreenFontPointSize = 9;
 // title in a font of its own, on the usual desktops no wider than the screens' font in bold at 10
 // points, beside the window's icon and its buttons.
 int TitleBarWidth(const QString& title);
+
+// The width, in twips of whole pixels, that a line of text needs in the font.
+int TextTwips(const QFont& font, const QString& text);
 
 // A control's place on its screen (or in its frame) in twips.
 struct Twips {

@@ -1,7 +1,6 @@
 #include "gui/widgets/NameWidth.h"
 
 #include <QFontMetricsF>
-#include <cmath>
 
 #include "core/records/Roster.h"
 #include "gui/widgets/Look.h"
@@ -19,8 +18,7 @@ QString WidestName(const QFont& font) {
 }
 
 int NameCaptionTwips(const QFont& font, const QString& caption) {
-    const double pixels = QFontMetricsF(font).horizontalAdvance(caption.arg(WidestName(font)));
-    return static_cast<int>(std::ceil(pixels)) * TwipsPerPixel;
+    return TextTwips(font, caption.arg(WidestName(font)));
 }
 
 } // namespace mk

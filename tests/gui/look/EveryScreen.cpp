@@ -1,11 +1,14 @@
 #include "EveryScreen.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <ranges>
 
+#include "PerfectGame.h"
 #include "core/platform/CodePage.h"
 #include "core/platform/Files.h"
 #include "core/records/Roster.h"
@@ -35,6 +38,8 @@
 #include "gui/stats/frmPlayerStats.h"
 #include "gui/stats/frmSkill.h"
 #include "gui/widgets/ClickLabel.h"
+#include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/FormTimer.h"
 #include "reference/GameStatsTables.h"
 
 namespace mk::test {
@@ -169,6 +174,35 @@ void ListRoster(World& world, Screens& screens, const std::function<void(Form&)>
     steps(shown);
 }
 
+// The first player alone after the first round of a game in which he scored nothing, against a game
+// table as full as a game of one finds it, every game in it his and perfect: each rank is the last
+// place among the most games there can be, each average as high as a game reaches.
+void ShowFullTableRanks(World& world, Screens& screens, const std::function<void(Form&)>& steps) {
+    RecordStore& store = world.store;
+    const std::string player = ActivePlayerNames(store).front();
+    store.GameCount = 0;
+    while (store.GameCount < GameCapacity - 1)
+        MakePerfect(reference::AddGameRecord(store, player));
+    world.GameType = GameKind::SelfChallenge;
+    world.NumberOfPlayers = "1";
+    world.GamePlayers[0] = {player, store.Vitals[VitalsField::HostNumber]};
+    world.CurrentForm = ScreenKey::Gameboard;
+    Form& board = screens.show<frmGameboard>();
+    // The dice the random source gives unscripted (fours) score nothing on "1s".
+    QTest::mouseClick(board.findChild<QPushButton*>("cmdRoll_1"), Qt::LeftButton);
+    for (const char* timer : {"tmrDieChange", "tmrDieStop"})
+        board.findChild<FormTimer*>(timer)->tick();
+    auto* sheet = board.findChild<FlexGrid*>("msfNumbers");
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, sheet->CellRect(6, 1).center());
+    QTest::mouseClick(board.findChild<QPushButton*>("cmdCashOut"), Qt::LeftButton);
+    for (const char* rank : {"lblOverallRnk", "lblPersonalRnk", "lblChoiceRnk"})
+        EXPECT_EQ(board.findChild<QLabel*>(rank)->text(), "9999 out of 9999") << rank;
+    // After the second round a game can have scored 230 at the most.
+    for (const char* average : {"lblUrAvg", "lblOverallAvg"})
+        EXPECT_EQ(board.findChild<QLabel*>(average)->text(), "230.000") << average;
+    steps(board);
+}
+
 } // namespace
 
 void EveryScreenTest::SetUp() {
@@ -182,9 +216,16 @@ void EveryScreenTest::SetUp() {
     for (const std::string& name : players)
         reference::AddRosterEntry(store, name, PlayerStatus::Active);
     for (const std::string& name : players | std::views::reverse) {
-        reference::AddStatsRecord(store, name, "12");
-        for (int game = 0; game < 12; ++game)
-            reference::AddGameRecord(store, name);
+        // The first player has played perfect games only.
+        const bool perfect = name == players.front();
+        StatsRecord& stats = reference::AddStatsRecord(store, name, "12");
+        if (perfect)
+            MakePerfect(stats);
+        for (int game = 0; game < 12; ++game) {
+            GameRecord& record = reference::AddGameRecord(store, name);
+            if (perfect)
+                MakePerfect(record);
+        }
     }
 }
 
@@ -229,6 +270,8 @@ const std::vector<ScreenCase> ScreensAfterAStep = {
     {"frmGameboard (a finished duel)", ShowFinishedDuel},
     {"frmAdd (his name typed)", TypeFirstName},
     {"frmRecordManipulate (the roster)", ListRoster},
+    // Last: the game table is his alone from here on.
+    {"frmGameboard (full game table, round 2)", ShowFullTableRanks},
 };
 
 } // namespace mk::test

@@ -22,7 +22,8 @@ struct ScreenCase {
 
 // Four active players with twelve games each, by default Ann, Bob, Cid and Dee. The first is the one
 // the screens show: the administrator, on turn first, the player statistics' choice, and the holder of
-// the game statistics' titles (his records stand last, and the last of equal records takes a title).
+// every one of the game statistics' titles: his games are perfect ones, each backing a single-game high,
+// and his records stand last (the last of equal records takes a title).
 class EveryScreenTest : public WorldTest {
   protected:
     void SetUp() override;
@@ -36,7 +37,7 @@ extern const std::vector<ScreenCase> EveryScreen;
 
 // Screens that show the first player's name only after a step of play: the board of a duel he lost,
 // the shadow screens with him as the opponent read from a file, the create screen with his name typed,
-// the record editor listing the roster.
+// the record editor listing the roster; and the board's ranks among a full game table of his.
 extern const std::vector<ScreenCase> ScreensAfterAStep;
 
 } // namespace mk::test

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <algorithm>
 
 #include "CaptionFit.h"
@@ -11,6 +12,8 @@
 #include "WidestNames.h"
 #include "core/platform/CodePage.h"
 #include "core/records/Roster.h"
+#include "core/records/Words.h"
+#include "gui/stats/frmGameStats.h"
 #include "gui/widgets/Look.h"
 #include "gui/widgets/NameWidth.h"
 
@@ -76,6 +79,23 @@ class WidestNameLookTest : public ScreenLookTest {
 TEST_F(WidestNameLookTest, EveryCaptionOfAPlayersNameIsShownWhole) {
     expectCaptionsWhole(EveryScreen);
     expectCaptionsWhole(ScreensAfterAStep);
+}
+
+// The check measures the game statistics' titles with their holder: he holds all of them, the
+// single-game highs through his perfect games, each title with the widest figure its line reaches.
+TEST_F(WidestNameLookTest, TheGameStatisticsNameHimForEveryTitle) {
+    world->CurrentForm = ScreenKey::Main;
+    Form& shown = screens->show<frmGameStats>();
+    const auto caption = [&](const char* label) {
+        return FromQt(shown.findChild<QLabel*>(label)->text()).value_or("?");
+    };
+    const std::string& him = players.front();
+    EXPECT_EQ(caption("lblName_1"), him);
+    EXPECT_EQ(caption("lblPercent_1"), "100.0%");
+    EXPECT_EQ(caption("lblRightAvgHigh_0"), "438.00, " + him);
+    EXPECT_EQ(caption("lblRightHigh_0"), "438, " + him);
+    EXPECT_EQ(caption("lblOHighAvg"), "543.00");
+    EXPECT_EQ(caption("lblOHighPlayer"), him);
 }
 
 } // namespace
