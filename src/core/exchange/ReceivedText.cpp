@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/platform/CodePage.h"
+#include "core/records/Roster.h"
 
 namespace mk {
 namespace {
@@ -29,5 +30,14 @@ bool IsFieldText(std::string_view text) {
     return std::none_of(text.begin(), text.end(),
                         [&](char c) { return controls[static_cast<unsigned char>(c)]; });
 }
+
+bool IsReceivableName(std::string_view name) {
+    return !name.empty() && name.size() <= static_cast<std::size_t>(MostNameCharacters) &&
+           name.front() != ' ' && name.back() != ' ' && IsFieldText(name);
+}
+
+const std::string ReceivableNameRule = "Another computer takes only a player's name of 1 to " +
+                                       std::to_string(MostNameCharacters) +
+                                       " characters, with no blank at its start or end.";
 
 } // namespace mk

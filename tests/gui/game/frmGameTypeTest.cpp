@@ -322,11 +322,11 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
         EXPECT_EQ(world->GameType, c.type);
         EXPECT_EQ(world->NumberOfPlayers, "1");
         EXPECT_FALSE(seat(2)->isEnabled());
-        choose(1, "Ann");
-        type(1, "pw1");
+        choose(1, "Bob");
+        type(1, "Secret");
         letsPlay();
         // The seat is written before the count rule.
-        EXPECT_EQ(world->GamePlayers[0].Name, "Ann");
+        EXPECT_EQ(world->GamePlayers[0].Name, "Bob");
         EXPECT_EQ(world->GamePlayers[0].HostNumber, "4242");
         if (c.message) {
             expectMessage(c.message, "Not Enough Games!", MsgIcon::Critical);
@@ -341,8 +341,8 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
             QTest::mouseClick(screen->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
             form = screens->find<frmGameType>();
             ASSERT_NE(form, nullptr);
-            choose(1, "Ann");
-            type(1, "pw1");
+            choose(1, "Bob");
+            type(1, "Secret");
         }
         // The setup stays usable, or is back.
         EXPECT_TRUE(setupOpen());
