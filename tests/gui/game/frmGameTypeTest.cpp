@@ -356,6 +356,33 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
     }
 }
 
+// A player whose name ends in a blank (set in the record editor) would send a file that the other
+// computer refuses: the setup refuses the duel with the focus on his seat, and no shadow screen opens.
+TEST_F(frmGameTypeTest, AShadowDuelWhosePlayerCannotTravelIsRefusedBeforeItIsSetUp) {
+    const std::pair<const char*, std::string> cases[] = {{"optCreate", "create"}, {"optPlay", "play"}};
+    for (const auto& [button, verb] : cases) {
+        SCOPED_TRACE(button);
+        addRoster();
+        addPlayer("Ann Lee ", "ann-pass");
+        addGames({"Bob", "Bob", "Bob"});
+        open();
+        click(button);
+        choose(1, "Ann Lee ");
+        type(1, "ann-pass");
+        letsPlay();
+        expectMessage("\"Ann Lee \" cannot " + verb +
+                          " a Shadow Opponent! Another computer takes only a player's name of 1 to 8 "
+                          "characters, with no blank at its start or end.",
+                      "Error!", MsgIcon::Critical);
+        EXPECT_TRUE(setupOpen());
+        EXPECT_EQ(form->focusWidget(), seat(1));
+        EXPECT_EQ(shadowScreen("frmShadowCreate"), nullptr);
+        EXPECT_EQ(shadowScreen("frmShadowPlay"), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
 // ---- Presets -----------------------------------------------------------------------------------
 
 TEST_F(frmGameTypeTest, TypeNumberAndSeatsComeFromTheMemorySettings) {
