@@ -15,9 +15,13 @@ const std::string CompletedGame = "yes";
 // A count, score or rank that the statistics can sum and compare.
 bool IsFigure(const std::string& field) {
     // Up to nine digits is a figure: the common case, told without converting the number.
-    if (!field.empty() && field.size() <= 9 &&
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return true;
+    if (field.size() - 1 < 9) {
+        bool other = false;
+        for (const char c : field)
+            other |= static_cast<unsigned char>(c - '0') > 9;
+        if (!other)
+            return true;
+    }
     const auto value = TryVal(field);
     return value && *value >= 0 && *value < 1e9;
 }

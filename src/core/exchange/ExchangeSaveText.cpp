@@ -1,5 +1,6 @@
 // Writing an exchange file: the records of the chosen kind collected into one line, then shifted.
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -106,6 +107,10 @@ std::string CollectGames(const RecordStore& store, const std::string& chosenName
         const std::size_t from = text.size();
         AppendGame(text, game, entry);
         CheckSendable(game[GameField::Player], IsSendableGame(game), std::string_view(text).substr(from));
+        // Everybody's games are written nearly all: room for the rest, sized by the first, spares the
+        // copies of a text that grows step by step.
+        if (everybody && from == 0)
+            text.reserve(text.size() * static_cast<std::size_t>(count - number + 2));
         // Everybody's records each take their separator along, so a skipped last record leaves a
         // final ";", which the reader passes over.
         if (everybody && number < count)
@@ -145,8 +150,12 @@ std::string CollectStats(const RecordStore& store, const std::string& chosenName
 void ShowEncodingProgress(std::size_t length, const ExchangeProgress& progress) {
     PercentCaption encoding(progress, "Encoding");
     const auto whole = static_cast<long long>(length);
-    for (long long done = ProgressStride; done <= whole; done += ProgressStride)
+    for (long long done = ProgressStride; done <= whole;) {
         encoding.Reached(done, whole);
+        // The fourth characters before the next caption would show nothing.
+        const long long next = encoding.NextShown(whole);
+        done = std::max(done + ProgressStride, (next + ProgressStride - 1) / ProgressStride * ProgressStride);
+    }
 }
 
 } // namespace
@@ -159,14 +168,13 @@ std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const st
                                               const std::string& chosenName,
                                               const ExchangeProgress& progress) {
     const bool games = kind == ExchangeKind::Game;
-    const std::string text =
-        games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
+    std::string text = games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
     if (IsBlank(text))
         return std::nullopt;
     // The load refuses a larger file unread.
     if (text.size() > ExchangeFileByteLimit)
         throw RunTimeError("Out of memory");
-    std::string encoded = EncodeShift(text);
+    std::string encoded = EncodeShift(std::move(text));
     if (games && store.GameCount >= ProgressFromGameCount)
         ShowEncodingProgress(encoded.size(), progress);
     return encoded;

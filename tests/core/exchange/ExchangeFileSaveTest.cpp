@@ -261,7 +261,8 @@ TEST(ExchangeFileSave, ARecordTheLoadWouldRefuseIsNotSavedAndItsPlayerNamed) {
                                     "that another computer would refuse.");
 }
 
-TEST(ExchangeFileSave, ACountPastTheTableIsAnError) {
+// A text the load would refuse unread for its size is not written either.
+TEST(ExchangeFileSave, ACountPastTheTableOrATextPastTheLoadsLimitIsAnError) {
     struct Case {
         const char* what;
         std::string kind;
@@ -271,6 +272,10 @@ TEST(ExchangeFileSave, ACountPastTheTableIsAnError) {
         {"the game count", ExchangeKind::Game, [](RecordStore& s) { s.GameCount = GameCapacity + 1; }},
         {"the statistics count", ExchangeKind::Statistics,
          [](RecordStore& s) { s.StatsCount = StatsCapacity + 1; }},
+        {"the size of the text", ExchangeKind::Game,
+         [](RecordStore& s) {
+             s.PlayerList[1][PlayerField::HostName] = std::string(ExchangeFileByteLimit, 'a');
+         }},
     };
     for (const Case& c : cases) {
         auto store = test::NewStore();
