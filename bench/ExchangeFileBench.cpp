@@ -13,9 +13,10 @@
 namespace mk {
 namespace {
 
-// A name that creating a player can give, as every received name must be.
+// A name with a blank inside, as a roster may hold and another computer takes ("Player 999" would be
+// longer than a name may be).
 std::string Name(int number) {
-    return "Plr_" + std::to_string(number);
+    return "Plr " + std::to_string(number);
 }
 
 // 999 active players and 9999 completed games, their fields as play leaves them.

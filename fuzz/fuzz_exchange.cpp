@@ -20,7 +20,6 @@
 #include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Init.h"
-#include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
 
@@ -78,8 +77,8 @@ template <class R> void CheckFieldText(const std::vector<R>& records) {
 template <class R> void CheckPlayers(const std::vector<R>& records, const std::vector<std::string>& players) {
     std::vector<std::string> expected;
     for (const R& record : records) {
-        Require(IsCreatableName(record[1]),
-                "a record of a player that could not have been created was taken");
+        Require(IsReceivableName(record[1]),
+                "a record of a player that another computer cannot hold was taken");
         if (std::find(expected.begin(), expected.end(), record[1]) == expected.end())
             expected.push_back(record[1]);
     }
@@ -192,6 +191,8 @@ void RoundTripStep(const ExchangeLoad& load, RecordStore& store) {
         file = EncodeExchangeFile(store, taken.Kind, EverybodyChoice, ExchangeProgress{});
     } catch (const RunTimeError& error) {
         Require(false, std::string("records taken could not be saved: ") + error.what());
+    } catch (const UnsendableRecord& refused) {
+        Require(false, std::string("the save refused records its own load took: ") + refused.what());
     }
     Require(file.has_value(), "records taken made no file");
     const ExchangeLoad again = ReadExchangeFile(*file, ExchangeProgress{});
@@ -215,7 +216,7 @@ void MakeSmallWorld(World& world) {
         const char* name;
         const char* homeHost;
         const std::string& status;
-    } players[] = {{"Ann_Lee", "4711234", PlayerStatus::Active},
+    } players[] = {{"Ann Lee", "4711234", PlayerStatus::Active},
                    {"Cid", "4711234", PlayerStatus::Transient},
                    {"Bob", "999", PlayerStatus::Active},
                    {"GAME", "4711234", PlayerStatus::Retired},
@@ -228,7 +229,7 @@ void MakeSmallWorld(World& world) {
         entry[PlayerField::QualityPts] = "0";
     }
     for (const auto& [name, host, completed] :
-         {std::tuple{"Ann_Lee", "4711234", "12"}, {"Bob", "999", "3"}}) {
+         {std::tuple{"Ann Lee", "4711234", "12"}, {"Bob", "999", "3"}}) {
         StatsRecord& stats = store.StatsRecords[++store.StatsCount];
         stats[StatsField::Player] = name;
         stats[StatsField::HostNumber] = host;
@@ -240,7 +241,7 @@ void MakeSmallWorld(World& world) {
         GameRecord& game = store.GameRecords[++store.GameCount];
         for (std::size_t field = GameField::Win; field <= GameRecord::FieldCount; ++field)
             game[field] = "0";
-        game[GameField::Player] = "Ann_Lee";
+        game[GameField::Player] = "Ann Lee";
         game[GameField::Type] = GameKind::Competition;
         game[GameField::HostNumber] = "4711234";
         game[GameField::Date] = "3/4/2026";

@@ -18,7 +18,6 @@
 #include "core/game/ShadowReplay.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/platform/RunTimeError.h"
-#include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowChecks.h"
 #include "core/shadow/ShadowReceive.h"
@@ -193,8 +192,7 @@ class Harness {
     void expectReplayable() {
         Require(world_->NumberOfPlayers == "2", "a taken shadow file seats no creator");
         const ShadowRecord& shadow = world_->store.Shadow;
-        Require(IsCreatableName(shadow.CreatorName),
-                "a taken shadow file's creator could not have been created");
+        Require(IsReceivableName(shadow.CreatorName), "a taken shadow file's creator cannot be held here");
         Require(IsFieldText(shadow.ShadowText),
                 "a taken shadow file holds a character that no field can hold");
         const GameRecord scored = ScoreShadowGame(world_->store.Shadow);
@@ -260,8 +258,8 @@ class Harness {
     void expectShowable() {
         for (std::size_t row = 1; row <= 2; ++row) {
             const CurrentGameRow& game = world_->CurrentGame[row];
-            Require(IsCreatableName(game[GameField::Player]),
-                    "a taken results file holds a player that could not have been created");
+            Require(IsReceivableName(game[GameField::Player]),
+                    "a taken results file holds a player that cannot be held here");
             Require(std::all_of(game.fields.begin(), game.fields.end(),
                                 [](const std::string& field) { return IsFieldText(field); }),
                     "a taken results file holds a character that no field can hold");

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,12 +26,25 @@ constexpr std::size_t ExchangeStatsField(std::size_t position) {
 // A larger file is refused unread: the largest that a save writes is a fraction of it.
 inline constexpr std::size_t ExchangeFileByteLimit = 16 * 1024 * 1024;
 
+// What the exchange screen says when no file is saved for the name: nothing of the chosen kind to
+// save, "<name> cannot be saved in a Game Record format!".
+std::string CannotBeSavedMessage(const std::string& name);
+
+// A save that would write a record another computer's load refuses (ExchangeRecordRules, a character
+// no field holds): what() is the message that names the record's player and says why. Only records
+// edited out of the form the game gives them can be refused; nothing is written.
+class UnsendableRecord : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // The encoded text of the chosen kind's records of one player or of EverybodyChoice; nothing when no
-// record was collected (the screen then says the name "cannot be saved in a Game Record format!").
-// kind is ExchangeKind::Game or ::Statistics. With 100 game records or more, a GAME save shows the wait
-// labels and "Saving - n%" every fourth record written, then "Encoding - n%" every fourth character.
-// A value that cannot be shifted (a code below 3) or a table count past its capacity throws
-// RunTimeError: nothing is encoded, and the screen says it is "Unable to save file".
+// record was collected (the screen then shows CannotBeSavedMessage). kind is ExchangeKind::Game or
+// ::Statistics. With 100 game records or more, a GAME save shows the wait labels and "Saving - n%"
+// every fourth record written, then "Encoding - n%" every fourth character. A record that its load
+// would refuse throws UnsendableRecord at the first one met. A value that cannot be shifted (a code
+// below 3), a table count past its capacity, or a text over ExchangeFileByteLimit throws RunTimeError:
+// nothing is encoded, and the screen says it is "Unable to save file".
 std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const std::string& kind,
                                               const std::string& chosenName,
                                               const ExchangeProgress& progress);
@@ -58,10 +72,9 @@ bool IsBlankExchangeText(const std::string& fileText);
 // every 500 characters, then "Loading Records". It is taken whole or refused whole (NotCompatible, with no
 // record, player or notice): a byte the shift cannot have made (253 to 255), more than ExchangeFileByteLimit
 // bytes, a character that no field can hold (IsFieldText), a first word other than a kind, a last record cut
-// short, no complete record, more records than the record tables hold, a Player that creating a player
-// could not give (IsCreatableName), or a number field that is not a number from 0 to below 10^9
-// (TotalPts of every game; Win to RankAtTime and the round scores of a completed one; every
-// statistics field but Player, HostNumber and the three high-score dates). A final ";" is passed over,
+// short, no complete record, more records than the record tables hold, or a record that breaks
+// ExchangeRecordRules (a Player that is not IsReceivableName, a number field that is not a number from
+// 0 to below 10^9). A final ";" is passed over,
 // unless the last game lacks just its last round score: then that score is empty, as a save writes it.
 ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgress& progress);
 

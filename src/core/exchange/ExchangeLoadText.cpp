@@ -7,12 +7,11 @@
 
 #include "core/exchange/ExchangeFile.h"
 #include "core/exchange/ExchangeProgressText.h"
+#include "core/exchange/ExchangeRecordRules.h"
 #include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
-#include "core/records/Roster.h"
 #include "core/records/Shift.h"
 #include "core/records/Words.h"
-#include "core/util/Numbers.h"
 #include "core/util/Text.h"
 
 namespace mk {
@@ -24,8 +23,6 @@ constexpr std::size_t DecodingStride = 500;
 constexpr std::size_t GameWords = 43;
 constexpr std::size_t RosterFrom = GameField::RankAtTime + 1;
 constexpr std::size_t RoundsFrom = RosterFrom + TravellingRosterFields.size();
-// The game record's Completed of a game played to its end.
-const std::string CompletedGame = "yes";
 
 // The decoded text, or nothing when a byte has no decoding.
 std::optional<std::string> Decode(const std::string& stored, const ExchangeProgress& progress) {
@@ -59,46 +56,6 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-// A count, score or rank that the statistics can sum and compare.
-bool IsFigure(const std::string& field) {
-    // Up to nine digits is a figure: the common case, told without converting the number.
-    if (!field.empty() && field.size() <= 9 &&
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return true;
-    const auto value = TryVal(field);
-    return value && *value >= 0 && *value < 1e9;
-}
-
-bool IsSoundGame(const GameRecord& game) {
-    if (!IsCreatableName(game[GameField::Player]) || !IsFigure(game[GameField::TotalPts]))
-        return false;
-    // Only a completed game is folded into the statistics, which read its figures.
-    if (game[GameField::Completed] != CompletedGame)
-        return true;
-    for (std::size_t field = GameField::Win; field <= GameField::RankAtTime; ++field)
-        if (!IsFigure(game[field]))
-            return false;
-    for (int round = 1; round <= 12; ++round)
-        if (!IsFigure(game[GameField::RoundPts(round)]))
-            return false;
-    return true;
-}
-
-bool IsDate(std::size_t statsField) {
-    return statsField == StatsField::OHighScoreDate || statsField == StatsField::SHighScoreDate ||
-           statsField == StatsField::CHighScoreDate;
-}
-
-bool IsSoundStats(const ExchangeStatsRecord& stats) {
-    if (!IsCreatableName(stats[1]))
-        return false;
-    for (std::size_t position = StatsField::OGComplete; position <= ExchangeStatsRecord::FieldCount;
-         ++position)
-        if (!IsDate(ExchangeStatsField(position)) && !IsFigure(stats[position]))
-            return false;
-    return true;
-}
-
 // How many records of the given number of words the words after the kind word can hold.
 std::size_t RecordsRoom(const std::vector<std::string_view>& words, std::size_t recordWords,
                         std::size_t capacity) {
@@ -129,7 +86,7 @@ bool DealGames(const std::vector<std::string_view>& words, bool finalSeparator, 
         else
             game[GameField::RoundPts(static_cast<int>(field - RoundsFrom + 1))].assign(words[i]);
         if (field == GameWords) {
-            if (!IsSoundGame(game))
+            if (!IsSendableGame(game))
                 return false;
             field = 0;
         }
@@ -137,7 +94,7 @@ bool DealGames(const std::vector<std::string_view>& words, bool finalSeparator, 
     // The last game's last round empty, the text ends in the ";" before it (an unfinished game can
     // leave it so): that field ends the file rather than a separator after the last record.
     if (field == GameWords - 1 && finalSeparator)
-        return IsSoundGame(loaded.Games.back());
+        return IsSendableGame(loaded.Games.back());
     return field == 0;
 }
 
@@ -154,7 +111,7 @@ bool DealStats(const std::vector<std::string_view>& words, LoadedRecords& loaded
         ExchangeStatsRecord& stats = loaded.Stats.back();
         stats[field].assign(words[i]);
         if (field == ExchangeStatsRecord::FieldCount) {
-            if (!IsSoundStats(stats))
+            if (!IsSendableStats(stats))
                 return false;
             field = 0;
         }

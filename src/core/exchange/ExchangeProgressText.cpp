@@ -15,4 +15,10 @@ void PercentCaption::Reached(long long done, long long whole) {
     progress_.ShowCaption(step_ + " - " + std::to_string(lastShown_) + "%");
 }
 
+long long PercentCaption::NextShown(long long whole) const {
+    // The least done with 200 done + whole >= (lastShown_ + 1) 2 whole.
+    const long long least = (2 * lastShown_ + 1) * whole;
+    return (least + 199) / 200;
+}
+
 } // namespace mk

@@ -15,6 +15,9 @@ class PercentCaption {
 
     // done of whole reached (whole > 0).
     void Reached(long long done, long long whole);
+    // The least done of whole (whole > 0) that shows the next caption: a pass that looks at many
+    // points can skip to it.
+    long long NextShown(long long whole) const;
 
   private:
     const ExchangeProgress& progress_;

@@ -1,10 +1,14 @@
 // Writing an exchange file: the records of the chosen kind collected into one line, then shifted.
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
 #include "core/exchange/ExchangeFile.h"
 #include "core/exchange/ExchangeProgressText.h"
+#include "core/exchange/ExchangeRecordRules.h"
+#include "core/exchange/ReceivedText.h"
+#include "core/platform/RunTimeError.h"
 #include "core/records/Shift.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
@@ -39,6 +43,17 @@ class RosterByName {
     std::unordered_map<std::string_view, const PlayerRecord*> entries_;
 };
 
+// Stops the save at a record that another computer's load would refuse (sendable says whether its
+// fields have their forms, written is its text as appended): the player's name in quotes, so that a
+// blank at its end shows, or a value edited out of its form.
+void CheckSendable(const std::string& player, bool sendable, std::string_view written) {
+    if (!IsReceivableName(player))
+        throw UnsendableRecord(CannotBeSavedMessage("\"" + player + "\"") + " " + ReceivableNameRule);
+    if (!sendable || !IsFieldText(written))
+        throw UnsendableRecord(CannotBeSavedMessage(player) +
+                               " A record of his holds a value that another computer would refuse.");
+}
+
 void AppendField(std::string& text, const std::string& field) {
     text += ';';
     text += field;
@@ -57,9 +72,14 @@ void AppendGame(std::string& text, const GameRecord& game, const PlayerRecord* e
 }
 
 void AppendStats(std::string& text, const StatsRecord& stats) {
-    text += stats[ExchangeStatsField(1)];
+    ExchangeStatsRecord travelling;
+    for (std::size_t position = 1; position <= ExchangeStatsRecord::FieldCount; ++position)
+        travelling[position] = stats[ExchangeStatsField(position)];
+    const std::size_t from = text.size();
+    text += travelling[1];
     for (std::size_t position = 2; position <= ExchangeStatsRecord::FieldCount; ++position)
-        AppendField(text, stats[ExchangeStatsField(position)]);
+        AppendField(text, travelling[position]);
+    CheckSendable(travelling[1], IsSendableStats(travelling), std::string_view(text).substr(from));
 }
 
 std::string CollectGames(const RecordStore& store, const std::string& chosenName,
@@ -84,7 +104,13 @@ std::string CollectGames(const RecordStore& store, const std::string& chosenName
         const PlayerRecord* entry = roster.find(game[GameField::Player]);
         if (entry && (*entry)[PlayerField::Status] != PlayerStatus::Active)
             continue;
+        const std::size_t from = text.size();
         AppendGame(text, game, entry);
+        CheckSendable(game[GameField::Player], IsSendableGame(game), std::string_view(text).substr(from));
+        // Everybody's games are written nearly all: room for the rest, sized by the first, spares the
+        // copies of a text that grows step by step.
+        if (everybody && from == 0)
+            text.reserve(text.size() * static_cast<std::size_t>(count - number + 2));
         // Everybody's records each take their separator along, so a skipped last record leaves a
         // final ";", which the reader passes over.
         if (everybody && number < count)
@@ -124,21 +150,31 @@ std::string CollectStats(const RecordStore& store, const std::string& chosenName
 void ShowEncodingProgress(std::size_t length, const ExchangeProgress& progress) {
     PercentCaption encoding(progress, "Encoding");
     const auto whole = static_cast<long long>(length);
-    for (long long done = ProgressStride; done <= whole; done += ProgressStride)
+    for (long long done = ProgressStride; done <= whole;) {
         encoding.Reached(done, whole);
+        // The fourth characters before the next caption would show nothing.
+        const long long next = encoding.NextShown(whole);
+        done = std::max(done + ProgressStride, (next + ProgressStride - 1) / ProgressStride * ProgressStride);
+    }
 }
 
 } // namespace
+
+std::string CannotBeSavedMessage(const std::string& name) {
+    return name + " cannot be saved in a Game Record format!";
+}
 
 std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const std::string& kind,
                                               const std::string& chosenName,
                                               const ExchangeProgress& progress) {
     const bool games = kind == ExchangeKind::Game;
-    const std::string text =
-        games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
+    std::string text = games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
     if (IsBlank(text))
         return std::nullopt;
-    std::string encoded = EncodeShift(text);
+    // The load refuses a larger file unread.
+    if (text.size() > ExchangeFileByteLimit)
+        throw RunTimeError("Out of memory");
+    std::string encoded = EncodeShift(std::move(text));
     if (games && store.GameCount >= ProgressFromGameCount)
         ShowEncodingProgress(encoded.size(), progress);
     return encoded;

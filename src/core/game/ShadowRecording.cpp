@@ -5,18 +5,23 @@
 
 namespace mk {
 
-void StartShadowRecording(World& world, const std::string& startTime) {
-    ShadowRecord& shadow = world.store.Shadow;
-    const auto& creator = world.CurrentGame[1];
-    shadow.CreatorName = creator[GameField::Player];
-    shadow.CreatorHostNumber = creator[GameField::HostNumber];
-    shadow.GameDate = Today();
-    shadow.GameTimeStart = startTime;
-    if (const int entry = FindPlayer(world.store, shadow.CreatorName)) {
-        const PlayerRecord& player = world.store.PlayerList[entry];
+void SetShadowCreator(ShadowRecord& shadow, const RecordStore& store, const std::string& name,
+                      const std::string& hostNumber) {
+    shadow.CreatorName = name;
+    shadow.CreatorHostNumber = hostNumber;
+    if (const int entry = FindPlayer(store, name)) {
+        const PlayerRecord& player = store.PlayerList[entry];
         shadow.CreatorHostName = player[PlayerField::HostName];
         shadow.CreatorPassword = player[PlayerField::Password];
     }
+}
+
+void StartShadowRecording(World& world, const std::string& startTime) {
+    ShadowRecord& shadow = world.store.Shadow;
+    const auto& creator = world.CurrentGame[1];
+    SetShadowCreator(shadow, world.store, creator[GameField::Player], creator[GameField::HostNumber]);
+    shadow.GameDate = Today();
+    shadow.GameTimeStart = startTime;
 }
 
 void RecordRoll(ShadowRecord& shadow, const Dice& dice) {

@@ -10,8 +10,12 @@
 
 namespace mk {
 
-// The creator's header from seat 1, today and the start time; his host name and password from the
-// first roster entry of his name (none leaves them as they were).
+// The creator's name and host number as given, his host name and password from the first roster entry
+// of his name (none leaves them as they were).
+void SetShadowCreator(ShadowRecord& shadow, const RecordStore& store, const std::string& name,
+                      const std::string& hostNumber);
+
+// The creator's header from seat 1 (SetShadowCreator), today and the start time.
 void StartShadowRecording(World& world, const std::string& startTime);
 
 // A new roll with these dice and no line yet; a 37th roll is a run-time error.

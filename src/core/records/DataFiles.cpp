@@ -25,7 +25,7 @@ SaveResult SaveShifted(SaveSet& set, const std::string& path, const std::string&
     try {
         std::string text;
         build(text);
-        stored = EncodeShift(text);
+        stored = EncodeShift(std::move(text));
     } catch (const RunTimeError&) {
         return SaveResult{saveMessage};
     }

@@ -27,7 +27,8 @@ bool IsNameCharacter(char16_t typed);
 inline constexpr int MostNameCharacters = 8;
 
 // A name that creating a player can give: 1 to MostNameCharacters characters, each one the name box
-// takes (the backspace only takes one back). A name received from another computer must be one.
+// takes (the backspace only takes one back). Names received from other computers follow a wider rule
+// (IsReceivableName): a roster may hold names made otherwise.
 bool IsCreatableName(const std::string& name);
 
 // Whether an entry's Name equals the name once trailing blanks are removed from both (case counts).

@@ -14,15 +14,14 @@ bool Dropped(unsigned char stored) {
 
 } // namespace
 
-std::string EncodeShift(const std::string& text) {
-    std::string shifted(text.size(), '\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto code = static_cast<unsigned char>(text[i]);
+std::string EncodeShift(std::string text) {
+    for (char& c : text) {
+        const auto code = static_cast<unsigned char>(c);
         if (code < Offset)
             throw RunTimeError("Invalid procedure call or argument");
-        shifted[i] = static_cast<char>(code - Offset);
+        c = static_cast<char>(code - Offset);
     }
-    return shifted;
+    return text;
 }
 
 std::string DecodeShift(const std::string& text) {

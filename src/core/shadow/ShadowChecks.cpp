@@ -7,7 +7,6 @@
 #include "core/exchange/ReceivedText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/DataText.h"
-#include "core/records/Roster.h"
 #include "core/records/Shift.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowFields.h"
@@ -110,25 +109,18 @@ bool SoundRounds(const GameRecord& game, std::array<int, 12> lineScores, int tot
     return before == total && steps == lineScores;
 }
 
-bool SoundRoster(const LoadedRosterFields& roster) {
-    return IsPasswordText(roster[Roster::Password]) &&
-           (IsBlank(roster[Roster::StartDate]) || IsDateText(roster[Roster::StartDate])) &&
-           IsFieldText(roster[Roster::Skill]) && IsFieldText(roster[Roster::Experience]) &&
-           IsHostNumberText(roster[Roster::HomeHost]) && IsComputerNameText(roster[Roster::HostName]);
-}
-
 // A completed competition of one player, its win or loss against the other record's total.
 bool SoundRecord(const ShadowResultRecord& record, int total, int otherTotal,
                  const std::array<int, 12>& lineScores) {
     const GameRecord& game = record.Game;
     const bool wins = total > otherTotal;
     const std::optional<int> rank = WholeText(game[GameField::RankAtTime], 9999999);
-    return IsCreatableName(game[GameField::Player]) && game[GameField::Type] == GameKind::Competition &&
-           IsHostNumberText(game[GameField::HostNumber]) && IsDateText(game[GameField::Date]) &&
+    return IsSoundResultPlayer(game[GameField::Player], game[GameField::HostNumber], record.Roster) &&
+           game[GameField::Type] == GameKind::Competition && IsDateText(game[GameField::Date]) &&
            IsTimeText(game[GameField::TimeStart]) && IsTimeText(game[GameField::TimeEnd]) &&
            game[GameField::Completed] == "yes" && game[GameField::Win] == (wins ? "1" : "0") &&
            game[GameField::Loss] == (wins ? "0" : "1") && rank && *rank >= 1 &&
-           SoundRounds(game, lineScores, total) && SoundRoster(record.Roster);
+           SoundRounds(game, lineScores, total);
 }
 
 // The words of a received text: decoded, trimmed, cut at ";". Nothing for a text that cannot be
@@ -173,6 +165,20 @@ bool ReplayableRolls(const ShadowRecord& shadow) {
 
 } // namespace
 
+bool IsSoundCreator(const ShadowRecord& shadow) {
+    return IsReceivableName(shadow.CreatorName) && IsHostNumberText(shadow.CreatorHostNumber) &&
+           IsComputerNameText(shadow.CreatorHostName) && IsPasswordText(shadow.CreatorPassword);
+}
+
+bool IsSoundResultPlayer(const std::string& player, const std::string& hostNumber,
+                         const LoadedRosterFields& roster) {
+    return IsReceivableName(player) && IsHostNumberText(hostNumber) &&
+           IsPasswordText(roster[Roster::Password]) &&
+           (IsBlank(roster[Roster::StartDate]) || IsDateText(roster[Roster::StartDate])) &&
+           IsFieldText(roster[Roster::Skill]) && IsFieldText(roster[Roster::Experience]) &&
+           IsHostNumberText(roster[Roster::HomeHost]) && IsComputerNameText(roster[Roster::HostName]);
+}
+
 std::optional<ShadowResults> ReadShadowFile(const std::string& fileText) {
     if (fileText.size() > ReceivedShadowFileLimit)
         return std::nullopt;
@@ -214,11 +220,10 @@ std::optional<ShadowRecord> ReadShadowOpponentFile(const std::string& fileText, 
     shadow.ShadowText = fileText;
     if (!ParseShadowRecord(shadow))
         return std::nullopt;
-    const bool soundHeader =
-        IsCreatableName(shadow.CreatorName) && IsHostNumberText(shadow.CreatorHostNumber) &&
-        IsComputerNameText(shadow.CreatorHostName) && IsPasswordText(shadow.CreatorPassword) &&
-        IsSingleAddressText(shadow.CreatorEmail) && shadow.CreatorGameType == GameKind::ShadowCreate &&
-        IsDateText(shadow.GameDate) && IsTimeText(shadow.GameTimeStart) && IsTimeText(shadow.GameTimeEnd);
+    const bool soundHeader = IsSoundCreator(shadow) && IsSingleAddressText(shadow.CreatorEmail) &&
+                             shadow.CreatorGameType == GameKind::ShadowCreate &&
+                             IsDateText(shadow.GameDate) && IsTimeText(shadow.GameTimeStart) &&
+                             IsTimeText(shadow.GameTimeEnd);
     if (!soundHeader || !ReplayableRolls(shadow))
         return std::nullopt;
     return shadow;

@@ -38,6 +38,17 @@ std::optional<ShadowResults> ReadShadowFile(const std::string& fileText);
 // other text.
 std::optional<ShadowRecord> ReadShadowOpponentFile(const std::string& fileText, const ShadowRecord& current);
 
+// The creator as a shadow-opponent file carries him: a receivable name (IsReceivableName), his
+// computer's number, the computer name and the password of his roster entry in their forms. The load
+// takes no other creator, and no "Shadow-Create" is set up for one.
+bool IsSoundCreator(const ShadowRecord& shadow);
+
+// A player of a results file as its record carries him: a receivable name, his computer's number and
+// his roster fields (Password, StartDate, Skill, Experience, HomeHost, HostName) in their forms. The
+// load takes no other player, and no "Shadow-Play" is set up for one.
+bool IsSoundResultPlayer(const std::string& player, const std::string& hostNumber,
+                         const LoadedRosterFields& roster);
+
 // The game record field that holds a line's score.
 std::size_t ScoreField(ScoreLine line);
 

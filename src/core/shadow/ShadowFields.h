@@ -1,8 +1,8 @@
 #pragma once
 // The forms that the fields of a received shadow or results file must have, as this program writes
 // them: anything else cannot have come from a game and is refused with the whole file. A text field
-// holds only characters that a field can hold (IsFieldText), a player's name is one that creating a
-// player can give (IsCreatableName).
+// holds only characters that a field can hold (IsFieldText), a player's name is one another computer
+// may hold (IsReceivableName).
 
 #include <optional>
 #include <string>

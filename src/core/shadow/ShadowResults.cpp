@@ -27,7 +27,7 @@ std::string ShadowResultsText(const RecordStore& store) {
         text += ';';
         AppendFields(text, ToPlayerGameRecord(store, store.GameRecords[number]));
     }
-    return EncodeShift(text);
+    return EncodeShift(std::move(text));
 }
 
 } // namespace mk

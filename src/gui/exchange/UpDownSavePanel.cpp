@@ -112,6 +112,10 @@ void UpDownSavePanel::lblSave_Click(int index) {
         encoded = EncodeExchangeFile(world_.store, SaveKind, chosen, wait_.Progress());
         if (encoded)
             written = WriteExchangeFile(index, *encoded);
+    } catch (const UnsendableRecord& refused) {
+        MsgBox(refused.what(), "Error!", MsgIcon::Critical);
+        wait_.End();
+        return;
     } catch (const RunTimeError&) {
         // A value the shift cannot store: no file is written.
         MsgBox("Unable to save file " + SavedName(index) + "!", "Error!", MsgIcon::Critical);
@@ -119,7 +123,7 @@ void UpDownSavePanel::lblSave_Click(int index) {
         return;
     }
     if (!encoded) {
-        MsgBox(chosen + " cannot be saved in a Game Record format!", "Error!", MsgIcon::Critical);
+        MsgBox(CannotBeSavedMessage(chosen), "Error!", MsgIcon::Critical);
         wait_.End();
         return;
     }

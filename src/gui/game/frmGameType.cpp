@@ -7,6 +7,7 @@
 #include "core/platform/Messages.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
+#include "core/shadow/ShadowSetup.h"
 #include "core/util/Text.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/game/shadow/frmShadowComplete.h"
@@ -311,7 +312,9 @@ void frmGameType::txtPassword_Change(int index) {
 
 void frmGameType::cmdOK_Click() {
     WithErrorExit([&] {
-        const SetupStart start = LetsPlay(world_, Seats());
+        SetupStart start = LetsPlay(world_, Seats());
+        if (!start.refusal)
+            start.refusal = RefusedShadowPlayer(world_);
         if (start.refusal) {
             Refuse(*start.refusal);
             return;

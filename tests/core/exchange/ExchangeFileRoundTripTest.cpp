@@ -20,17 +20,16 @@ ExchangeLoad SavedAndRead(const RecordStore& store, const std::string& kind, con
     return encoded ? ReadExchangeFile(*encoded, ExchangeProgress{}) : ExchangeLoad{};
 }
 
-// Two active players whose roster fields hold blanks and "#" (their names hold what a name can: "_"
-// and "-"), with games 1 and 3 by the first and game 2 by the second; text fields of the games with
-// blanks inside and "#".
+// Two active players whose names and roster fields hold blanks and "#", with games 1 and 3 by the
+// first and game 2 by the second; text fields of the games with blanks inside and "#".
 std::unique_ptr<RecordStore> TwoPlayers() {
     auto store = test::NewStore();
-    for (const char* name : {"Ann-Lee", "B_b"}) {
+    for (const char* name : {"Ann Lee", "B#b"}) {
         PlayerRecord& entry = AddPlayer(*store, name, PlayerStatus::Active);
         entry[PlayerField::Password] = std::string(name) + " p #1";
         entry[PlayerField::HostName] = "Den PC #" + std::string(name);
     }
-    for (const char* player : {"Ann-Lee", "B_b", "Ann-Lee"}) {
+    for (const char* player : {"Ann Lee", "B#b", "Ann Lee"}) {
         GameRecord& game = AddGame(*store, player);
         game[GameField::Type] = "Self-Challenge #" + std::to_string(store->GameCount);
     }
@@ -41,8 +40,8 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
     const auto store = TwoPlayers();
     const std::pair<std::string, std::vector<int>> cases[] = {
         {EverybodyChoice, {1, 2, 3}},
-        {"Ann-Lee", {1, 3}},
-        {"B_b", {2}},
+        {"Ann Lee", {1, 3}},
+        {"B#b", {2}},
     };
     // The roster fields as they travel.
     const std::size_t rosterFields[] = {PlayerField::Password, PlayerField::StartDate,
@@ -56,7 +55,7 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const GameRecord& sent = store->GameRecords[numbers[i]];
             EXPECT_EQ(load.Records.Games[i].fields, sent.fields) << chosen << " " << numbers[i];
-            const PlayerRecord& entry = store->PlayerList[sent[GameField::Player] == "Ann-Lee" ? 1 : 2];
+            const PlayerRecord& entry = store->PlayerList[sent[GameField::Player] == "Ann Lee" ? 1 : 2];
             for (std::size_t field = 1; field <= 6; ++field)
                 EXPECT_EQ(load.Records.GameRoster[i][field], entry[rosterFields[field - 1]])
                     << chosen << " " << numbers[i] << " roster field " << field;
@@ -66,9 +65,9 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
 
 TEST(ExchangeFileRoundTrip, EveryTravellingFieldOfEveryStatisticsRecordComesBack) {
     auto store = test::NewStore();
-    for (const char* player : {"Ann-Lee", "B_b", "Cid"})
+    for (const char* player : {"Ann Lee", "B#b", "Cid"})
         AddStatsRecord(*store, player)[StatsField::HostNumber] = "Host #" + std::string(player);
-    for (const std::string& chosen : {EverybodyChoice, std::string("B_b")}) {
+    for (const std::string& chosen : {EverybodyChoice, std::string("B#b")}) {
         const ExchangeLoad load = SavedAndRead(*store, ExchangeKind::Statistics, chosen);
         ASSERT_EQ(load.Verdict, LoadVerdict::Loaded) << chosen;
         const std::vector<int> numbers =
@@ -80,6 +79,35 @@ TEST(ExchangeFileRoundTrip, EveryTravellingFieldOfEveryStatisticsRecordComesBack
                 EXPECT_EQ(load.Records.Stats[i][position], store->StatsRecords[numbers[i]][field])
                     << chosen << " record " << numbers[i] << " position " << position;
             }
+    }
+}
+
+// Names another roster may hold though this computer's create screen makes none of them: each player's
+// games and statistics record come back under his name, and the load offers the names as written.
+TEST(ExchangeFileRoundTrip, NamesAPeersRosterMayHoldComeBackInBothKinds) {
+    const std::vector<std::string> names = {"Ann Lee", "O'Neil", "Jos\xe9", "a.b"};
+    auto store = test::NewStore();
+    for (const std::string& name : names) {
+        AddPlayer(*store, name, PlayerStatus::Active);
+        AddGame(*store, name);
+        AddStatsRecord(*store, name);
+    }
+    std::vector<std::string> offered = names;
+    offered.push_back(EverybodyChoice);
+    for (const std::string& kind : {ExchangeKind::Game, ExchangeKind::Statistics}) {
+        SCOPED_TRACE(kind);
+        const ExchangeLoad load = SavedAndRead(*store, kind, EverybodyChoice);
+        ASSERT_EQ(load.Verdict, LoadVerdict::Loaded);
+        EXPECT_EQ(load.Players, offered);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            if (kind == ExchangeKind::Game)
+                EXPECT_EQ(load.Records.Games[i].fields, store->GameRecords[number].fields) << names[i];
+            else
+                EXPECT_EQ(load.Records.Stats[i][1], store->StatsRecords[number][StatsField::Player]);
+        }
+        for (const std::string& name : names)
+            EXPECT_EQ(SavedAndRead(*store, kind, name).Players, std::vector<std::string>{name});
     }
 }
 

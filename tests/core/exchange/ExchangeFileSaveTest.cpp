@@ -109,15 +109,16 @@ TEST(ExchangeFileSave, AGameRecordCarriesItsGameAndTheRosterFieldsInFileOrder) {
     ann[PlayerField::Experience] = "ex";
     ann[PlayerField::HomeHost] = "hh";
     ann[PlayerField::HostName] = "hn";
+    // Each field a number telling which it is (field 12: "112"), so that the game travels.
     GameRecord& game = AddGame(*store, "Ann");
     for (std::size_t field = 2; field <= GameRecord::FieldCount; ++field)
-        game[field] = "f" + std::to_string(field);
+        game[field] = std::to_string(100 + field);
     std::vector<std::string> expected = {"GAME", "Ann"};
     for (int field = 2; field <= 25; ++field)
-        expected.push_back("f" + std::to_string(field));
+        expected.push_back(std::to_string(100 + field));
     expected.insert(expected.end(), std::begin(roster), std::end(roster));
     for (int field = 26; field <= 37; ++field)
-        expected.push_back("f" + std::to_string(field));
+        expected.push_back(std::to_string(100 + field));
     EXPECT_EQ(Saved(*store, ExchangeKind::Game, "Ann"), test::Joined(expected));
 
     // The first roster entry of a name is the one that counts.
@@ -143,12 +144,12 @@ TEST(ExchangeFileSave, AStatisticsRecordTravelsWithoutItsPerLineRanks) {
     auto store = test::NewStore();
     StatsRecord& stats = AddStatsRecord(*store, "Ann");
     for (std::size_t field = 2; field <= StatsRecord::FieldCount; ++field)
-        stats[field] = "f" + std::to_string(field);
+        stats[field] = std::to_string(1000 + field);
     std::vector<std::string> expected = {"STATISTICS", "Ann"};
     for (int field = 2; field <= 19; ++field)
-        expected.push_back("f" + std::to_string(field));
+        expected.push_back(std::to_string(1000 + field));
     for (int field = 35; field <= 107; ++field)
-        expected.push_back("f" + std::to_string(field));
+        expected.push_back(std::to_string(1000 + field));
     ASSERT_EQ(expected.size(), 93u);
     EXPECT_EQ(Saved(*store, ExchangeKind::Statistics, "Ann"), test::Joined(expected));
     EXPECT_EQ(Saved(*store, ExchangeKind::Statistics, EverybodyChoice), test::Joined(expected));
@@ -197,22 +198,84 @@ TEST(ExchangeFileSave, TheTextIsStoredShiftedWithBlanksAndHashesInside) {
     EXPECT_EQ(WordsOf(DecodeShift(*encoded))[26], " p#ss ");
 }
 
-TEST(ExchangeFileSave, AValueThatCannotBeShiftedOrACountPastTheTableIsAnError) {
+// A record another computer's load would refuse stops the save, whichever player is chosen: nothing
+// is encoded, and the message names the player (in quotes when his name is the fault, so that a blank
+// at its end shows). A sound player's records before his do not make it a shorter file.
+TEST(ExchangeFileSave, ARecordTheLoadWouldRefuseIsNotSavedAndItsPlayerNamed) {
+    const std::vector<std::string> bothKinds = {ExchangeKind::Game, ExchangeKind::Statistics};
+    const std::vector<std::string> games = {ExchangeKind::Game};
+    const std::vector<std::string> statistics = {ExchangeKind::Statistics};
+    struct Case {
+        const char* what;
+        std::string player;
+        std::vector<std::string> kinds;          // the kinds of save that carry the fault
+        std::function<void(RecordStore&)> spoil; // on the player's roster entry, game and statistics, each 2
+    };
+    const auto none = [](RecordStore&) {};
+    const Case names[] = {
+        {"a blank name", "", bothKinds, none},
+        {"a name of blanks", "   ", bothKinds, none},
+        {"nine characters", "Annabelle", bothKinds, none},
+        {"a leading blank", " Ann", bothKinds, none},
+        {"a trailing blank", "Ann ", bothKinds, none},
+        {"a control character", "An\tn", bothKinds, none},
+        {"a code that Windows-1252 leaves unassigned", "An\x81n", bothKinds, none},
+    };
+    const Case values[] = {
+        {"a game's total that is not a number", "Ann", games,
+         [](RecordStore& s) { s.GameRecords[2][GameField::TotalPts] = "lots"; }},
+        {"a game field the shift cannot store", "Ann", games,
+         [](RecordStore& s) { s.GameRecords[2][GameField::Date] = "\x02"; }},
+        {"a roster field with a line break", "Ann", games,
+         [](RecordStore& s) { s.PlayerList[2][PlayerField::HostName] = "PC\r\n"; }},
+        {"a statistics figure below 0", "Ann", statistics,
+         [](RecordStore& s) { s.StatsRecords[2][StatsField::CRecRank] = "-1"; }},
+        {"a statistics field the shift cannot store", "Ann", statistics,
+         [](RecordStore& s) { s.StatsRecords[2][StatsField::HostNumber] = "1\x01"; }},
+    };
+    const auto expectRefused = [](const Case& c, const std::string& message) {
+        auto store = test::NewStore();
+        for (const std::string& player : {std::string("Bob"), c.player}) {
+            AddPlayer(*store, player, PlayerStatus::Active);
+            AddGame(*store, player);
+            AddStatsRecord(*store, player);
+        }
+        c.spoil(*store);
+        for (const std::string& kind : c.kinds)
+            for (const std::string& chosen : {c.player, EverybodyChoice}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + kind + " of " + chosen);
+                try {
+                    EncodeExchangeFile(*store, kind, chosen, ExchangeProgress{});
+                    ADD_FAILURE() << "saved";
+                } catch (const UnsendableRecord& refused) {
+                    EXPECT_EQ(refused.what(), message);
+                }
+            }
+    };
+    for (const Case& c : names)
+        expectRefused(c, "\"" + c.player +
+                             "\" cannot be saved in a Game Record format! Another computer takes only a "
+                             "player's name of 1 to 8 characters, with no blank at its start or end.");
+    for (const Case& c : values)
+        expectRefused(c, c.player + " cannot be saved in a Game Record format! A record of his holds a value "
+                                    "that another computer would refuse.");
+}
+
+// A text the load would refuse unread for its size is not written either.
+TEST(ExchangeFileSave, ACountPastTheTableOrATextPastTheLoadsLimitIsAnError) {
     struct Case {
         const char* what;
         std::string kind;
         std::function<void(RecordStore&)> spoil;
     };
     const Case cases[] = {
-        {"a game field", ExchangeKind::Game,
-         [](RecordStore& s) { s.GameRecords[1][GameField::Date] = "\x02"; }},
-        {"a roster field", ExchangeKind::Game,
-         [](RecordStore& s) { s.PlayerList[1][PlayerField::HostName] = std::string(1, '\0'); }},
-        {"a statistics field", ExchangeKind::Statistics,
-         [](RecordStore& s) { s.StatsRecords[1][StatsField::CRecRank] = "1\x01"; }},
         {"the game count", ExchangeKind::Game, [](RecordStore& s) { s.GameCount = GameCapacity + 1; }},
         {"the statistics count", ExchangeKind::Statistics,
          [](RecordStore& s) { s.StatsCount = StatsCapacity + 1; }},
+        {"the size of the text", ExchangeKind::Game,
+         [](RecordStore& s) {
+             s.PlayerList[1][PlayerField::HostName] = std::string(ExchangeFileByteLimit, 'a');
+         }},
     };
     for (const Case& c : cases) {
         auto store = test::NewStore();

@@ -1,8 +1,8 @@
 // The one rule for the text of every file received from another computer, met the same way by each
 // kind of file: an exchange file of games or of statistics records, a shadow-opponent file and a
-// results file. A player's name that creating a player could not give, or a character that no field
-// can hold, makes the whole file "not compatible", and nothing of the world changes; a name that the
-// create-player screen can make is taken.
+// results file. A player's name that another computer cannot hold (blank, over 8 characters, a blank
+// at an end), or a character that no field can hold, makes the whole file "not compatible", and
+// nothing of the world changes; any other name is taken, also one the create screen could not make.
 
 #include <functional>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "ExchangeCommitFixture.h"
 #include "core/exchange/ExchangeFile.h"
 #include "core/records/Roster.h"
+#include "core/records/Shift.h"
 #include "core/shadow/ShadowLoadFixture.h"
 
 namespace mk::test {
@@ -31,7 +32,13 @@ struct Receiver {
     std::function<void(World&)> install;
     std::function<std::string(const std::string& name, const std::optional<std::string>& text)> file;
     std::function<Outcome(World&, const std::string& file)> receive;
+    // The name is the file's first word: the blanks before it go with the text's own, trimmed on reading.
+    bool nameOpensText = false;
 };
+
+// Words of an exchange file no other field holds, replaced by the name and the text of a case.
+const std::string NamePlaceholder = "Q_name";
+const std::string TextPlaceholder = "Q_text";
 
 void LogIn(World& world, const std::string& host, const std::string& player, const std::string& password,
            const std::string& gameType) {
@@ -40,6 +47,22 @@ void LogIn(World& world, const std::string& host, const std::string& player, con
     world.GameType = gameType;
     world.NumberOfPlayers = "1";
     world.GamePlayers[0] = {player, host};
+}
+
+// The exchange file a save of the sender's records writes, with the name and the text put in after:
+// the save itself writes no name or text that a load refuses.
+std::string Exchange(const RecordStore& sender, const std::string& kind, const std::string& name,
+                     const std::optional<std::string>& text) {
+    std::string plain = DecodeShift(EncodeExchangeFile(sender, kind, EverybodyChoice, {}).value_or(""));
+    const auto put = [&plain](const std::string& placeholder, const std::string& value) {
+        for (std::size_t at = plain.find(placeholder); at != std::string::npos;
+             at = plain.find(placeholder, at + value.size()))
+            plain.replace(at, placeholder.size(), value);
+    };
+    put(NamePlaceholder, name);
+    if (text)
+        put(TextPlaceholder, *text);
+    return EncodeShift(plain);
 }
 
 Outcome Exchanged(World& world, const std::string& file) {
@@ -71,20 +94,21 @@ std::vector<Receiver> Receivers() {
          [](World& world) { world.store.Vitals[VitalsField::HostNumber] = ThisHost; },
          [](const std::string& name, const std::optional<std::string>& text) {
              auto sender = EmptyWorld();
-             AddPlayer(sender->store, {name, "777", PlayerStatus::Active, text.value_or("pass")});
+             AddPlayer(sender->store,
+                       {NamePlaceholder, "777", PlayerStatus::Active, text ? TextPlaceholder : "pass"});
              GameSpec game;
-             game.player = name;
+             game.player = NamePlaceholder;
              AddGame(sender->store, game);
-             return EncodeExchangeFile(sender->store, ExchangeKind::Game, EverybodyChoice, {}).value_or("");
+             return Exchange(sender->store, ExchangeKind::Game, name, text);
          },
          Exchanged},
         {"an exchange file of statistics (the text: the host number)",
          [](World& world) { world.store.Vitals[VitalsField::HostNumber] = ThisHost; },
          [](const std::string& name, const std::optional<std::string>& text) {
              auto sender = EmptyWorld();
-             AddStats(sender->store, StatsOf(name, {{StatsField::HostNumber, text.value_or("777")}}));
-             return EncodeExchangeFile(sender->store, ExchangeKind::Statistics, EverybodyChoice, {})
-                 .value_or("");
+             AddStats(sender->store,
+                      StatsOf(NamePlaceholder, {{StatsField::HostNumber, text ? TextPlaceholder : "777"}}));
+             return Exchange(sender->store, ExchangeKind::Statistics, name, text);
          },
          Exchanged},
         {"a shadow-opponent file (the text: the creator's computer)",
@@ -95,7 +119,7 @@ std::vector<Receiver> Receivers() {
              shadow.CreatorHostName = text.value_or(shadow.CreatorHostName);
              return ShadowFileText(shadow);
          },
-         ShadowLoaded(LoadShadowOpponent)},
+         ShadowLoaded(LoadShadowOpponent), true},
         {"a results file (the text: the opponent's skill)",
          [](World& world) { LogIn(world, "1234567", "Ann", "secret", GameKind::ShadowPlayComplete); },
          [](const std::string& name, const std::optional<std::string>& text) {
@@ -120,6 +144,8 @@ class ReceivedTextTest : public WorldTest {
     template <class Check> void forEachFile(const std::vector<Case>& cases, Check check) {
         for (const Receiver& receiver : Receivers())
             for (const Case& c : cases) {
+                if (receiver.nameOpensText && c.name.starts_with(' '))
+                    continue;
                 SCOPED_TRACE(std::string(receiver.kind) + ": " + c.what);
                 *world = *std::make_unique<World>();
                 initEveryRecord();
@@ -137,16 +163,16 @@ class ReceivedTextTest : public WorldTest {
     }
 };
 
-TEST_F(ReceivedTextTest, ANameCreatingAPlayerCouldNotGiveMakesTheFileNotCompatible) {
+TEST_F(ReceivedTextTest, ANameAnotherComputerCannotHoldMakesTheFileNotCompatible) {
     expectNotCompatibleAndUntouched({
+        {"a blank name", "", {}},
+        {"a name of blanks", "   ", {}},
+        {"nine characters", "Annabelle", {}},
+        {"5,000 characters", std::string(5000, 'a'), {}},
+        {"a leading blank", " Cid", {}},
+        {"a trailing blank", "Cid ", {}},
         {"a tab", "Ann\tB", {}},
         {"stored codes 0 to 2, which show like \"dave\"", "dav\x03\x04\x05\x03e", {}},
-        {"5,000 characters", std::string(5000, 'a'), {}},
-        {"nine characters", "Annabelle", {}},
-        {"a blank inside", "Ann Lee", {}},
-        {"a trailing blank", "Cid ", {}},
-        {"a character the key filter refuses", "J.Doe", {}},
-        {"a letter outside the plain alphabet", "Jos\xe9", {}},
         {"a code that Windows-1252 leaves unassigned",
          "Ci\x81"
          "d",
@@ -166,8 +192,16 @@ TEST_F(ReceivedTextTest, ACharacterNoFieldCanHoldMakesTheFileNotCompatible) {
     });
 }
 
-TEST_F(ReceivedTextTest, ANameTheCreatePlayerScreenCanMakeIsTaken) {
-    forEachFile({{"one letter", "C", {}}, {"eight characters of every class", "Zz_9-Ab1", {}}},
+// Names a peer's roster may hold though the create screen makes none of them (pasted past its key
+// filter in an older edition, or set in the record editor), beside those it makes.
+TEST_F(ReceivedTextTest, ANameAnotherComputerCanHoldIsTaken) {
+    forEachFile({{"one letter", "C", {}},
+                 {"eight characters of every class the create screen takes", "Zz_9-Ab1", {}},
+                 {"a blank inside", "Ann Lee", {}},
+                 {"an apostrophe", "O'Neil", {}},
+                 {"a letter outside the plain alphabet", "Jos\xe9", {}},
+                 {"a full stop", "a.b", {}},
+                 {"a hash", "B#b", {}}},
                 [this](const Receiver& receiver, const Case& c, const std::string& file) {
                     EXPECT_EQ(receiver.receive(*world, file), Outcome::Taken);
                     EXPECT_NE(FindPlayer(world->store, c.name), 0);

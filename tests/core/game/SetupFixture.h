@@ -18,6 +18,7 @@ inline void AddPlayer(RecordStore& store, const std::string& name, const std::st
     player[PlayerField::Name] = name;
     player[PlayerField::Password] = password;
     player[PlayerField::Status] = status;
+    player[PlayerField::HomeHost] = "4242"; // created on the test world's computer
 }
 
 // Ann (pw1), Bob (Secret), Dee (old, retired) and Cid (c).

@@ -14,7 +14,7 @@ TEST(NameCharacter, OnlyPlainLettersDigitsUnderscoreDashAndBackspaceAreTaken) {
 }
 
 // A name that creating a player can give: what the name box can hold after typing through its key
-// filter. A name received from another computer must be one.
+// filter.
 TEST(NameCharacter, ACreatableNameIsOneToEightCharactersTheNameBoxTakes) {
     for (const std::string name : {"A", "z", "0", "_", "-", "Zz_9-Ab1", "dave", "ANN-2"})
         EXPECT_TRUE(IsCreatableName(name)) << name;

@@ -197,25 +197,31 @@ TEST_F(frmUpDownOthersFilesTest, AFloppyFileThatCannotBeWrittenIsReportedAndNotA
     EXPECT_TRUE(QFileInfo(QString::fromStdString(floppyFile())).isDir());
 }
 
-TEST_F(frmUpDownOthersFilesTest, AValueTheShiftCannotStoreLeavesEveryFileUnwritten) {
-    addPlayer(std::string("An\x01n"));
-    addGame(std::string("An\x01n"), 250);
-    insertFloppy();
-    const struct {
-        const char* save;
-        std::string message;
-    } cases[] = {
-        {"lblSave_0", "Unable to save file SharedKelvaroStats.txt!"},
-        {"lblSave_1", "Unable to save file SharedKelvroStats.txt!"},
-    };
-    open();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.save);
-        Messages().clear();
-        click(c.save);
-        expectMessage(c.message, "Error!", MsgIcon::Critical);
-        expectIdle();
+// A player whose name another computer would refuse (here one edited to end in a blank) stops every
+// save that would carry him, of one player or of everybody, to the floppy or a chosen file: the save
+// names him and writes nothing, not even the other players' records.
+TEST_F(frmUpDownOthersFilesTest, APlayerWhoseNameCannotTravelIsNamedAndNothingIsWritten) {
+    for (const std::string& player : {std::string("Ann"), std::string("Ann Lee ")}) {
+        addPlayer(player);
+        addGame(player, 250);
+        addStats(player);
     }
+    insertFloppy();
+    const std::string message = "\"Ann Lee \" cannot be saved in a Game Record format! Another computer "
+                                "takes only a player's name of 1 to 8 characters, with no blank at its start "
+                                "or end.";
+    open();
+    for (const int kind : {1, 2})
+        for (const int player : {0, 2}) // <Everybody>, Ann Lee
+            for (const char* save : {"lblSave_0", "lblSave_1"}) {
+                SCOPED_TRACE(std::to_string(kind) + " " + std::to_string(player) + " " + save);
+                Messages().clear();
+                click(saveOption(kind));
+                choose(list(1), player);
+                click(save);
+                expectMessage(message, "Error!", MsgIcon::Critical);
+                expectIdle();
+            }
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_FALSE(PathExists(floppyFile()));
 }

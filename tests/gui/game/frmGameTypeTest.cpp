@@ -322,11 +322,11 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
         EXPECT_EQ(world->GameType, c.type);
         EXPECT_EQ(world->NumberOfPlayers, "1");
         EXPECT_FALSE(seat(2)->isEnabled());
-        choose(1, "Ann");
-        type(1, "pw1");
+        choose(1, "Bob");
+        type(1, "Secret");
         letsPlay();
         // The seat is written before the count rule.
-        EXPECT_EQ(world->GamePlayers[0].Name, "Ann");
+        EXPECT_EQ(world->GamePlayers[0].Name, "Bob");
         EXPECT_EQ(world->GamePlayers[0].HostNumber, "4242");
         if (c.message) {
             expectMessage(c.message, "Not Enough Games!", MsgIcon::Critical);
@@ -341,8 +341,8 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
             QTest::mouseClick(screen->findChild<QPushButton*>("cmdBack"), Qt::LeftButton);
             form = screens->find<frmGameType>();
             ASSERT_NE(form, nullptr);
-            choose(1, "Ann");
-            type(1, "pw1");
+            choose(1, "Bob");
+            type(1, "Secret");
         }
         // The setup stays usable, or is back.
         EXPECT_TRUE(setupOpen());
@@ -351,6 +351,33 @@ TEST_F(frmGameTypeTest, ShadowTypesNeedThreeRecordedGamesExceptTheCompletion) {
         letsPlay();
         EXPECT_EQ(world->CurrentForm, "frmGameboard");
         EXPECT_TRUE(boardOpen());
+        TearDown();
+        SetUp();
+    }
+}
+
+// A player whose name ends in a blank (set in the record editor) would send a file that the other
+// computer refuses: the setup refuses the duel with the focus on his seat, and no shadow screen opens.
+TEST_F(frmGameTypeTest, AShadowDuelWhosePlayerCannotTravelIsRefusedBeforeItIsSetUp) {
+    const std::pair<const char*, std::string> cases[] = {{"optCreate", "create"}, {"optPlay", "play"}};
+    for (const auto& [button, verb] : cases) {
+        SCOPED_TRACE(button);
+        addRoster();
+        addPlayer("Ann Lee ", "ann-pass");
+        addGames({"Bob", "Bob", "Bob"});
+        open();
+        click(button);
+        choose(1, "Ann Lee ");
+        type(1, "ann-pass");
+        letsPlay();
+        expectMessage("\"Ann Lee \" cannot " + verb +
+                          " a Shadow Opponent! Another computer takes only a player's name of 1 to 8 "
+                          "characters, with no blank at its start or end.",
+                      "Error!", MsgIcon::Critical);
+        EXPECT_TRUE(setupOpen());
+        EXPECT_EQ(form->focusWidget(), seat(1));
+        EXPECT_EQ(shadowScreen("frmShadowCreate"), nullptr);
+        EXPECT_EQ(shadowScreen("frmShadowPlay"), nullptr);
         TearDown();
         SetUp();
     }

@@ -1,0 +1,19 @@
+#pragma once
+// Whether the player who sets up a shadow duel here can be carried by the file his game sends: the
+// shadow-opponent file after "Shadow-Create", the results file after "Shadow-Play". A player whom the
+// other computer's load would refuse (a name from edited data, say) is refused before he plays.
+
+#include <optional>
+
+#include "core/game/SetupRules.h"
+#include "core/records/World.h"
+
+namespace mk {
+
+// After the game setup has written the seats: for "Shadow-Create" and "Shadow-Play", why seat 1's
+// player cannot take part (his name, or his roster entry's password or computer name, or this
+// computer's number, out of the form the other computer's load takes); nothing when he can, and for
+// any other game type.
+std::optional<SetupRefusal> RefusedShadowPlayer(const World& world);
+
+} // namespace mk
