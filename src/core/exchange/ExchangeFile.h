@@ -52,6 +52,8 @@ std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const st
 enum class LoadVerdict {
     Blank,         // nothing to read: the screen hides the kind notice and changes nothing else
     NotCompatible, // "This file is not compatible with MirraboKelvaro!": nothing loaded
+    NoRecords,     // a kind word and no record (a save of everybody when there was nothing to save):
+                   // nothing loaded, no message
     Loaded,
 };
 
@@ -76,6 +78,7 @@ bool IsBlankExchangeText(const std::string& fileText);
 // ExchangeRecordRules (a Player that is not IsReceivableName, a number field that is not a number from
 // 0 to below 10^9). A final ";" is passed over,
 // unless the last game lacks just its last round score: then that score is empty, as a save writes it.
+// A kind word alone is what a save of everybody writes when there is nothing to save: NoRecords.
 ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgress& progress);
 
 } // namespace mk

@@ -119,6 +119,13 @@ bool DealStats(const std::vector<std::string_view>& words, LoadedRecords& loaded
     return field == 0;
 }
 
+// A kind word with at most its separator: what a save of everybody writes when there is nothing to save.
+bool IsKindWordAlone(std::string_view words) {
+    if (words.ends_with(';'))
+        words.remove_suffix(1);
+    return words == ExchangeKind::Game || words == ExchangeKind::Statistics;
+}
+
 // The records of the decoded text, or nothing when it is not a whole exchange file.
 std::optional<LoadedRecords> Deal(const std::string& plain) {
     // Decoding leaves no line break, so the text is one line; one of a single character holds none.
@@ -166,7 +173,12 @@ ExchangeLoad ReadExchangeFile(const std::string& fileText, const ExchangeProgres
     if (!plain || !IsFieldText(*plain))
         return load;
     progress.ShowCaption("Loading Records");
-    std::optional<LoadedRecords> loaded = Deal(TrimSpaces(*plain));
+    const std::string words = TrimSpaces(*plain);
+    if (IsKindWordAlone(words)) {
+        load.Verdict = LoadVerdict::NoRecords;
+        return load;
+    }
+    std::optional<LoadedRecords> loaded = Deal(words);
     if (!loaded)
         return load;
     const bool games = loaded->Kind == ExchangeKind::Game;

@@ -74,7 +74,12 @@ void UpDownLoadPanel::lblLoad_Click(int index) {
         ShowLoaded(load.Players, load.Notice);
     } else {
         loaded_ = {};
-        ShowLoadRefused();
+        if (load.Verdict == LoadVerdict::NotCompatible)
+            MsgBox("This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
+                   MsgIcon::Critical);
+        else // a kind word and no record: nothing of any kind was loaded
+            lblTypeNotify->hide();
+        ShowNothingToCommit();
     }
     wait_.End();
 }
@@ -90,9 +95,7 @@ void UpDownLoadPanel::ShowLoaded(const std::vector<std::string>& players, const 
     SetForeColor(lblCommit, VbBlue);
 }
 
-void UpDownLoadPanel::ShowLoadRefused() {
-    MsgBox("This file is not compatible with MirraboKelvaro!", "Error during load sequence!",
-           MsgIcon::Critical);
+void UpDownLoadPanel::ShowNothingToCommit() {
     cboPlayer->clear();
     cboPlayer->addItem(NoPlayersLoaded);
     cboPlayer->setCurrentIndex(0);

@@ -37,7 +37,7 @@ class UpDownLoadPanel : public QWidget {
     void ConnectHandlers();
     void lblLoad_Click(int index);
     void ShowLoaded(const std::vector<std::string>& players, const std::string& notice);
-    void ShowLoadRefused();
+    void ShowNothingToCommit();
     void lblCommit_Click();
 
     World& world_;

@@ -161,9 +161,6 @@ TEST(ExchangeFileLoad, AFileThatIsNotAWholeExchangeFileIsRefusedWhole) {
         {"statistics cut in their last record", cut(stats, 40)},
         {"statistics one field short", cut(stats, 1)},
         {"statistics one field long", stats + ";0"},
-        {"the game kind word alone", "GAME"},
-        {"the game kind word and a separator", "GAME;"},
-        {"the statistics kind word alone", "STATISTICS;"},
         {"a single character", "G"},
         {"line ends only", "\r\n\r\n"},
         {"an empty first word", ";" + games},
@@ -171,6 +168,21 @@ TEST(ExchangeFileLoad, AFileThatIsNotAWholeExchangeFileIsRefusedWhole) {
     };
     for (const auto& [what, plain] : cases)
         ExpectNothingLoaded(Read(plain), what);
+}
+
+// A save of everybody's statistics with none to save writes its kind word alone: its load takes nothing
+// and refuses nothing.
+TEST(ExchangeFileLoad, AKindWordAloneLoadsNoRecordWithoutRefusal) {
+    for (const std::string plain : {"STATISTICS;", "STATISTICS", "GAME", "GAME;", "  GAME;  "}) {
+        const ExchangeLoad load = Read(plain);
+        EXPECT_EQ(load.Verdict, LoadVerdict::NoRecords) << plain;
+        EXPECT_TRUE(load.Records.Games.empty() && load.Records.Stats.empty()) << plain;
+        EXPECT_TRUE(load.Players.empty()) << plain;
+        EXPECT_EQ(load.Notice, "") << plain;
+    }
+    EXPECT_EQ(Read(SavedPlain(ExchangeKind::Statistics, {})).Verdict, LoadVerdict::NoRecords);
+    for (const std::string refused : {"STATISTICS;;", "GAME;GAME", "STATISTICS;0"})
+        EXPECT_EQ(Read(refused).Verdict, LoadVerdict::NotCompatible) << refused;
 }
 
 TEST(ExchangeFileLoad, AGameIsTakenOnlyWithFiguresTheStatisticsCanUse) {

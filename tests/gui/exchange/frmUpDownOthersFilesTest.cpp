@@ -142,6 +142,28 @@ TEST_F(frmUpDownOthersFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody
     EXPECT_EQ(world->GameToFold, -1); // only a file of games sets where the commit appends
 }
 
+// Everybody's statistics before any are recorded: the save writes the kind word alone, and its load
+// takes nothing, without calling the file incompatible.
+TEST_F(frmUpDownOthersFilesTest, EverybodysStatisticsWithoutRecordsLoadsNothingWithoutAMessage) {
+    addPlayer("Ann");
+    addPlayer("Bob");
+    insertFloppy();
+    open();
+    click(saveOption(2));
+    ASSERT_EQ(list(1)->currentText(), "<Everybody>");
+    click("lblSave_0");
+    expectMessage("Record Saved!", "Saved!", MsgIcon::Information);
+    EXPECT_EQ(words(floppyFile()), (std::vector<std::string>{"STATISTICS"}));
+
+    label("lblTypeNotify")->show();
+    Messages().clear();
+    click("lblLoad_0");
+    EXPECT_TRUE(shown().empty());
+    EXPECT_FALSE(label("lblTypeNotify")->isVisible());
+    expectNothingLoaded(CommitRefusedColor);
+    expectIdle();
+}
+
 TEST_F(frmUpDownOthersFilesTest, AKindAndPlayerWithoutRecordsWritesNothing) {
     addPlayer("Ann");
     addPlayer("Bob");
