@@ -15,7 +15,7 @@ const std::string CompletedGame = "yes";
 // A count, score or rank that the statistics can sum and compare.
 bool IsFigure(const std::string& field) {
     // Up to nine digits is a figure: the common case, told without converting the number.
-    if (field.size() - 1 < 9) {
+    if (!field.empty() && field.size() <= 9) {
         bool other = false;
         for (const char c : field)
             other |= static_cast<unsigned char>(c - '0') > 9;

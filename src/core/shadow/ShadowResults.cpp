@@ -7,15 +7,21 @@
 
 namespace mk {
 
+LoadedRosterFields TravellingRoster(const RecordStore& store, const std::string& player) {
+    LoadedRosterFields roster;
+    if (const int entry = FindPlayer(store, player))
+        for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
+            roster[k + 1] = store.PlayerList[entry][TravellingRosterFields[k]];
+    return roster;
+}
+
 PlayerGameRecord ToPlayerGameRecord(const RecordStore& store, const GameRecord& record) {
     PlayerGameRecord travelling;
     for (std::size_t field = GameField::Player; field <= GameField::RankAtTime; ++field)
         travelling[field] = record[field];
-    if (const int entry = FindPlayer(store, record[GameField::Player])) {
-        const PlayerRecord& player = store.PlayerList[entry];
-        for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
-            travelling[PlayerGameField::Password + k] = player[TravellingRosterFields[k]];
-    }
+    const LoadedRosterFields roster = TravellingRoster(store, record[GameField::Player]);
+    for (std::size_t k = 1; k <= LoadedRosterFields::FieldCount; ++k)
+        travelling[PlayerGameField::Password + k - 1] = roster[k];
     for (int round = 1; round <= 12; ++round)
         travelling[PlayerGameField::RoundPts(round)] = record[GameField::RoundPts(round)];
     return travelling;

@@ -5,13 +5,18 @@
 
 #include <string>
 
+#include "core/exchange/LoadedRecords.h"
 #include "core/records/World.h"
 
 namespace mk {
 
+// The roster fields that travel with the player's games, in their travelling order, from his own
+// roster entry (blank when he has none).
+LoadedRosterFields TravellingRoster(const RecordStore& store, const std::string& player);
+
 // The game record as it travels: its fields Player to RankAtTime, the Password, StartDate, Skill,
-// Experience, HomeHost and HostName of the player's own roster entry (blank when he has none), then
-// its twelve round scores.
+// Experience, HomeHost and HostName of the player's own roster entry (TravellingRoster), then its
+// twelve round scores.
 PlayerGameRecord ToPlayerGameRecord(const RecordStore& store, const GameRecord& record);
 
 // The shifted text of the results file of the game just recorded: the game records numbered

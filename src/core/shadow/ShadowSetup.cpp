@@ -7,20 +7,6 @@
 #include "core/shadow/ShadowResults.h"
 
 namespace mk {
-namespace {
-
-// The player's roster fields as his results record carries them.
-LoadedRosterFields TravellingRoster(const RecordStore& store, const std::string& name) {
-    GameRecord game;
-    game[GameField::Player] = name;
-    const PlayerGameRecord travelling = ToPlayerGameRecord(store, game);
-    LoadedRosterFields roster;
-    for (std::size_t k = 1; k <= LoadedRosterFields::FieldCount; ++k)
-        roster[k] = travelling[PlayerGameField::Password + k - 1];
-    return roster;
-}
-
-} // namespace
 
 std::optional<SetupRefusal> RefusedShadowPlayer(const World& world) {
     const bool creates = world.GameType == GameKind::ShadowCreate;
