@@ -178,6 +178,8 @@ TEST_F(ReceivedTextTest, ANameAnotherComputerCannotHoldMakesTheFileNotCompatible
          "d",
          {}},
         {"code 127", "Cid\x7f", {}},
+        // A ";" ends the name's field: the record's later fields stand one place on.
+        {"a field separator", "Ci;d", {}},
     });
 }
 
