@@ -54,6 +54,21 @@ struct Plan {
     int newPlayers = 0;
 };
 
+// The players of the stored games played at this computer.
+NameIndex PlayersWithGamesPlayedHere(const RecordStore& store, const std::string& here) {
+    constexpr std::array<std::size_t, 2> Read{GameField::Player, GameField::HostNumber};
+    const int games = CheckedCount(store.GameCount, GameCapacity);
+    NameIndex players(static_cast<std::size_t>(games));
+    for (int g = 1; g <= games; ++g) {
+        if (g + IndexPrefetchDistance <= games)
+            PrefetchFields(store.GameRecords[g + IndexPrefetchDistance], Read);
+        const GameRecord& game = store.GameRecords[g];
+        if (game[GameField::HostNumber] == here)
+            players.Add(game[GameField::Player], g);
+    }
+    return players;
+}
+
 // Decides every received record against the tables as they are, without changing them.
 Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::string& chosen) {
     const int statsCount = CheckedCount(store.StatsCount, StatsCapacity);
@@ -68,6 +83,7 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
         if (records.Add(stats[StatsField::Player], static_cast<int>(plan.records.size()) + 1))
             plan.records.push_back({s, stats[StatsField::HostNumber], stats[StatsField::OGComplete]});
     }
+    const std::string& here = store.Vitals[VitalsField::HostNumber];
     NameIndex roster(static_cast<std::size_t>(players)); // first entry of each name
     NameIndex retired(static_cast<std::size_t>(players));
     for (int p = 1; p <= players; ++p) {
@@ -76,6 +92,16 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
         if (entry[PlayerField::Status] == PlayerStatus::Retired)
             retired.Add(entry[PlayerField::Name], p);
     }
+    const NameIndex playedHere = PlayersWithGamesPlayedHere(store, here);
+    // A player whom statistics cannot stand for here: one at home here, one whose entry names another
+    // home than the record's computer (as the GAME commit turns him away), and one with games played
+    // here, which exist nowhere else until his home computer receives them as game records.
+    const auto keptHere = [&](const std::string& player, const std::string& host) {
+        if (host == here || playedHere.Holds(player))
+            return true;
+        const int entry = roster[player];
+        return entry && store.PlayerList[entry][PlayerField::HomeHost] != host;
+    };
 
     const bool everybody = chosen == EverybodyChoice;
     NameIndex onList(received);
@@ -86,7 +112,7 @@ Plan Decide(const RecordStore& store, const LoadedRecords& loaded, const std::st
         KnownRecord* local = number ? &plan.records[static_cast<std::size_t>(number) - 1] : nullptr;
         if ((local && (local->host != sent[StatsField::HostNumber] ||
                        Val(std::string(local->completed)) > Val(sent[StatsField::OGComplete]))) ||
-            retired.Holds(player)) {
+            retired.Holds(player) || keptHere(player, sent[StatsField::HostNumber])) {
             plan.violations.push_back(player);
             continue;
         }

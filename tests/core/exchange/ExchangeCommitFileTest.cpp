@@ -2,6 +2,7 @@
 // by the commit as they left: every game field, the player's roster fields, every statistics field
 // that travels.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +79,59 @@ TEST(ExchangeCommitFileTest, StatisticsRecordsArriveWithEveryFieldThatTravels) {
         const bool perLineRank = field >= StatsField::OSixPtsRnk && field <= StatsField::OTotalPtsRnk;
         EXPECT_EQ(got[field], perLineRank ? "0" : stats[field]) << field;
     }
+}
+
+// Two friends swap everybody's statistics both ways, each file holding the other's players too: each
+// computer takes the other's players and keeps its own, their status and every game played at it.
+TEST(ExchangeCommitFileTest, StatisticsSwappedBothWaysLeaveEachComputersOwnPlayersAsTheyWere) {
+    const auto computer = [](const std::string& host, const std::string& player) {
+        auto world = EmptyWorld();
+        RecordStore& store = world->store;
+        store.Vitals[VitalsField::HostNumber] = host;
+        AddPlayer(store, {player, host});
+        for (int g = 0; g < 10; ++g) {
+            GameSpec game;
+            game.player = player;
+            game.homeHost = host;
+            game.timeStart = "10:0" + std::to_string(g) + ":00";
+            AddGame(store, game);
+        }
+        AddStats(store, StatsOf(player, {{StatsField::HostNumber, host}, {StatsField::OGComplete, "10"}}));
+        return world;
+    };
+    auto here = computer(ThisHost, "Hal");
+    auto friendOf = computer("888", "Cy");
+    const auto own = [](const World& world, const std::string& player) {
+        const RecordStore& store = world.store;
+        EXPECT_EQ(store.PlayerList[1][PlayerField::Name], player);
+        EXPECT_EQ(store.PlayerList[1][PlayerField::Status], PlayerStatus::Active);
+        const std::vector<std::string> players = Column(store, GameField::Player);
+        EXPECT_EQ(std::count(players.begin(), players.end(), player), 10);
+    };
+
+    // Reading one's own file back changes nothing.
+    const auto unchanged = std::make_unique<World>(*here);
+    EXPECT_FALSE(Commit(*here, Travel(*here, ExchangeKind::Statistics).Records).Added);
+    ExpectSameWorld(*unchanged, *here);
+
+    EXPECT_EQ(Commit(*friendOf, Travel(*here, ExchangeKind::Statistics).Records).Prompt,
+              "1 out of 1 record(s) were added/updated to the statistics file!");
+    const std::string violation =
+        "\r\n\r\n Player Integrity Violation has occurred for the following player(s): ";
+    const std::string consequence =
+        ".\r\nTherefore statistics records for those/this player(s) will not be added!";
+    EXPECT_EQ(Commit(*here, Travel(*friendOf, ExchangeKind::Statistics).Records).Prompt,
+              "1 out of 2 record(s) were added/updated to the statistics file!" + violation + "Hal" +
+                  consequence);
+    EXPECT_EQ(Commit(*friendOf, Travel(*here, ExchangeKind::Statistics).Records).Prompt,
+              "1 out of 2 record(s) were added/updated to the statistics file!" + violation + "Cy" +
+                  consequence);
+    own(*here, "Hal");
+    own(*friendOf, "Cy");
+    EXPECT_EQ(RosterColumn(here->store, PlayerField::Status),
+              (std::vector<std::string>{PlayerStatus::Active, PlayerStatus::Transient}));
+    EXPECT_EQ(RosterColumn(friendOf->store, PlayerField::Status),
+              (std::vector<std::string>{PlayerStatus::Active, PlayerStatus::Transient}));
 }
 
 } // namespace

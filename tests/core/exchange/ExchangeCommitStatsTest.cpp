@@ -219,15 +219,45 @@ TEST(ExchangeCommitStatsTest, TheRemovalListStartsEmpty) {
     EXPECT_EQ(store.PlayerList[3][PlayerField::Status], PlayerStatus::Active);
 }
 
-// Taking the record of a player of this computer makes him transient like anyone else.
-TEST(ExchangeCommitStatsTest, APlayerOfThisComputerWhoseRecordIsTakenBecomesTransient) {
-    auto world = KnownWorld();
-    GameSpec game;
-    game.player = "Hal";
-    AddGame(world->store, game);
-    Commit(*world, StatsLoad({Received("Hal", "4", ThisHost)}));
-    EXPECT_EQ(world->store.PlayerList[3][PlayerField::Status], PlayerStatus::Transient);
-    EXPECT_EQ(world->store.GameCount, 3);
+// A player whose games exist here, perhaps nowhere else, is turned away beside a taken one: named in
+// the report, counted after " out of ", his entry, record and games as they were.
+TEST(ExchangeCommitStatsTest, APlayerWhoseGamesExistHereIsNeverTaken) {
+    struct Case {
+        const char* name;
+        StatsRecord received;
+    } cases[] = {
+        {"at home here, his record sent back from here", Received("Hal", "4", ThisHost)},
+        {"at home here, with no record yet, the same name from another computer",
+         Received("Hal", "4", "555")},
+        {"unknown here, the record made at this computer", Received("Zed", "4", ThisHost)},
+        {"his entry names another home than the record's computer", Received("Kim", "4", "555")},
+        {"a visitor with a game played here", Received("Vic", "30", "777")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = KnownWorld();
+        RecordStore& store = world->store;
+        AddPlayer(store, {"Kim"});
+        AddPlayer(store, {"Vic"});
+        AddStats(store, StatsOf("Vic", {{OGComplete, "20"}}));
+        GameSpec hal, vic;
+        hal.player = "Hal";
+        vic.player = "Vic";
+        hal.homeHost = vic.homeHost = ThisHost;
+        AddGame(store, hal);
+        AddGame(store, vic);
+        const auto before = std::make_unique<World>(*world);
+        const std::string player = c.received[Player];
+        EXPECT_EQ(Commit(*world, StatsLoad({c.received, Received("Cy", "3", "888")})).Prompt,
+                  Added("1 out of 2", player));
+        EXPECT_EQ(RemovalList(store), std::vector<std::string>{"Cy"});
+        EXPECT_EQ(Column(store, GameField::Player), Column(before->store, GameField::Player));
+        EXPECT_EQ(store.StatsCount, before->store.StatsCount + 1);
+        for (int s = 1; s <= before->store.StatsCount; ++s)
+            EXPECT_EQ(store.StatsRecords[s][OGComplete], before->store.StatsRecords[s][OGComplete]) << s;
+        for (int p = 1; p <= before->store.PlayerCount; ++p)
+            EXPECT_EQ(store.PlayerList[p].fields, before->store.PlayerList[p].fields) << p;
+    }
 }
 
 TEST(ExchangeCommitStatsTest, ACommitThatWouldPassATablesCapacityChangesNothing) {
@@ -242,7 +272,7 @@ TEST(ExchangeCommitStatsTest, ACommitThatWouldPassATablesCapacityChangesNothing)
         {"a new record too many", 9998, 0, {Received("Ann", "21"), Received("Cy", "1", "888")}, false},
         {"updates need no slot", 9998, 0, {Received("Ann", "21")}, true},
         {"a new entry too many", 0, 996, {Received("Cy", "1", "888")}, false},
-        {"a known player needs no entry", 0, 996, {Received("Hal", "1", ThisHost)}, true},
+        {"a known player needs no entry", 0, 996, {Received("P1", "1")}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

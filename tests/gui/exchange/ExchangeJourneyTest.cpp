@@ -128,13 +128,14 @@ void LiteralGameCommit(World& b, const RecordStore& a) {
     reference::LiteralRankGamesByTotal(store);
 }
 
-// The commit of B's statistics into A: every record taken but Dee's (another computer's number).
+// The commit of B's statistics into A: every record taken but Dee's (another computer's number) and
+// those of A's own players, which B holds from A's games.
 void LiteralStatsCommit(RecordStore& store, const RecordStore& b) {
     store.RemovalCount = 0;
     for (int r = 1; r <= b.StatsCount; ++r) {
         const StatsRecord& received = b.StatsRecords[r];
         const std::string& name = received[StatsField::Player];
-        if (name == "Dee")
+        if (name == "Dee" || received[StatsField::HostNumber] == store.Vitals[VitalsField::HostNumber])
             continue;
         const int local = StatsOf(store, name);
         const int target = local ? local : ++store.StatsCount;
@@ -298,9 +299,9 @@ TEST_F(ExchangeJourneyTest, RecordsTravelBetweenTwoComputersAndSurviveARestart) 
     ASSERT_EQ(Messages().shown.size(), 1u);
     EXPECT_EQ(Messages().last().title, "RECORDS SUCCESSFULLY ADDED!");
     EXPECT_EQ(Messages().last().text,
-              "3 out of 4 record(s) were added/updated to the statistics file!" + NewLines(2) +
-                  " Player Integrity Violation has occurred for the following player(s): Dee." + NewLines(1) +
-                  "Therefore statistics records for those/this player(s) will not be added!");
+              "1 out of 4 record(s) were added/updated to the statistics file!" + NewLines(2) +
+                  " Player Integrity Violation has occurred for the following player(s): Ann, Dee, Bob." +
+                  NewLines(1) + "Therefore statistics records for those/this player(s) will not be added!");
     ExpectSameTables(a.world.store, expectedA.store);
     close();
 
