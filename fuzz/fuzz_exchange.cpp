@@ -1,6 +1,7 @@
 // Arbitrary bytes as a received exchange file, one step after another: the load, which may take the
 // file only whole (its verdict checked against what the bytes allow, its records, player list, notice
-// and captions against each other); a save of what it took, which must read back as the same records;
+// and captions against each other); saves of what it took, for everybody and for its first player,
+// which must read back as the same records;
 // and commits of what it took into a small world of players of every standing, for everybody and then
 // for its first player, each adding what it reports or changing nothing. None may crash, hang, stop
 // on a run-time error or read past a table; a refused load changes nothing.
@@ -176,19 +177,13 @@ LoadedRecords AsSavedAndRead(LoadedRecords records) {
     return records;
 }
 
-// Step 2: everybody's records of the kind taken, saved from a store that holds just them and read
-// again, come back as they were taken.
-void RoundTripStep(const ExchangeLoad& load, RecordStore& store) {
-    if (load.Verdict != LoadVerdict::Loaded)
-        return;
-    const LoadedRecords& taken = load.Records;
-    std::vector<LoadedRosterFields> sent;
-    if (taken.Kind == ExchangeKind::Game && !StoreGames(taken, store, sent))
-        return;
-    StoreStats(taken, store);
+// The records saved from the store for the chosen player or everybody, read again: they must come back
+// as expected, each game with its player's roster fields as sent, and the load must offer the players.
+void CheckSavedAndRead(const RecordStore& store, const std::string& chosen, const LoadedRecords& expected,
+                       const std::vector<LoadedRosterFields>& sent, const std::vector<std::string>& players) {
     std::optional<std::string> file;
     try {
-        file = EncodeExchangeFile(store, taken.Kind, EverybodyChoice, ExchangeProgress{});
+        file = EncodeExchangeFile(store, expected.Kind, chosen, ExchangeProgress{});
     } catch (const RunTimeError& error) {
         Require(false, std::string("records taken could not be saved: ") + error.what());
     } catch (const UnsendableRecord& refused) {
@@ -197,12 +192,45 @@ void RoundTripStep(const ExchangeLoad& load, RecordStore& store) {
     Require(file.has_value(), "records taken made no file");
     const ExchangeLoad again = ReadExchangeFile(*file, ExchangeProgress{});
     Require(again.Verdict == LoadVerdict::Loaded, "a saved file of records taken was refused");
-    const LoadedRecords expected = AsSavedAndRead(taken);
-    Require(again.Records.Kind == expected.Kind && SameRecords(again.Records.Stats, expected.Stats) &&
-                SameRecords(again.Records.Games, expected.Games),
+    const LoadedRecords read = AsSavedAndRead(expected);
+    Require(again.Records.Kind == read.Kind && SameRecords(again.Records.Stats, read.Stats) &&
+                SameRecords(again.Records.Games, read.Games),
             "records taken did not come back as they were");
     Require(SameRecords(again.Records.GameRoster, sent), "roster fields did not come back as their player's");
-    Require(again.Players == load.Players, "the player list changed through a save");
+    Require(again.Players == players, "the player list changed through a save");
+}
+
+// The records of one player of those taken, in their order, with the roster fields sent with each.
+LoadedRecords RecordsOf(const std::string& player, const LoadedRecords& taken,
+                        const std::vector<LoadedRosterFields>& sent,
+                        std::vector<LoadedRosterFields>& hisSent) {
+    LoadedRecords his{taken.Kind, {}, {}, {}};
+    for (std::size_t i = 0; i < taken.Games.size(); ++i)
+        if (taken.Games[i][GameField::Player] == player) {
+            his.Games.push_back(taken.Games[i]);
+            his.GameRoster.push_back(taken.GameRoster[i]);
+            hisSent.push_back(sent[i]);
+        }
+    for (const ExchangeStatsRecord& stats : taken.Stats)
+        if (stats[1] == player)
+            his.Stats.push_back(stats);
+    return his;
+}
+
+// Step 2: everybody's records of the kind taken, saved from a store that holds just them and read
+// again, come back as they were taken; so do the first player's alone (all his records, however many).
+void RoundTripStep(const ExchangeLoad& load, RecordStore& store) {
+    if (load.Verdict != LoadVerdict::Loaded)
+        return;
+    const LoadedRecords& taken = load.Records;
+    std::vector<LoadedRosterFields> sent;
+    if (taken.Kind == ExchangeKind::Game && !StoreGames(taken, store, sent))
+        return;
+    StoreStats(taken, store);
+    CheckSavedAndRead(store, EverybodyChoice, taken, sent, load.Players);
+    const std::string& first = load.Players.front();
+    std::vector<LoadedRosterFields> hisSent;
+    CheckSavedAndRead(store, first, RecordsOf(first, taken, sent, hisSent), hisSent, {first});
 }
 
 // The small world the commits go into, on a computer numbered "42": the corpus's players standing in

@@ -40,10 +40,12 @@ class UnsendableRecord : public std::runtime_error {
 
 // The encoded text of the chosen kind's records of one player or of EverybodyChoice; nothing when no
 // record was collected (the screen then shows CannotBeSavedMessage). kind is ExchangeKind::Game or
-// ::Statistics. With 100 game records or more, a GAME save shows the wait labels and "Saving - n%"
-// every fourth record written, then "Encoding - n%" every fourth character. A record that its load
-// would refuse throws UnsendableRecord at the first one met. A value that cannot be shifted (a code
-// below 3), a table count past its capacity, or a text over ExchangeFileByteLimit throws RunTimeError:
+// ::Statistics: the kind word, then the records (a STATISTICS file holds every record of the chosen
+// player, however many). With 100 game records or more, a GAME save shows the wait labels and
+// "Saving - n%" every fourth record written, then "Encoding - n%" every fourth character. A record
+// that its load would refuse throws UnsendableRecord at the first one met; a value that the shift
+// cannot store (a code below 3) is a character no field holds, and is refused so. A table count past
+// its capacity, or a file (the text and its line end) over ExchangeFileByteLimit, throws RunTimeError:
 // nothing is encoded, and the screen says it is "Unable to save file".
 std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const std::string& kind,
                                               const std::string& chosenName,

@@ -8,6 +8,7 @@
 #include "core/exchange/ExchangeProgressText.h"
 #include "core/exchange/ExchangeRecordRules.h"
 #include "core/exchange/ReceivedText.h"
+#include "core/platform/Files.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Shift.h"
 #include "core/records/TableCount.h"
@@ -108,9 +109,11 @@ std::string CollectGames(const RecordStore& store, const std::string& chosenName
         AppendGame(text, game, entry);
         CheckSendable(game[GameField::Player], IsSendableGame(game), std::string_view(text).substr(from));
         // Everybody's games are written nearly all: room for the rest, sized by the first, spares the
-        // copies of a text that grows step by step.
+        // copies of a text that grows step by step. No more than a file may hold: a first record
+        // edited to a great size must not ask for more memory than the save can ever write.
         if (everybody && from == 0)
-            text.reserve(text.size() * static_cast<std::size_t>(count - number + 2));
+            text.reserve(
+                std::min(text.size() * static_cast<std::size_t>(count - number + 2), ExchangeFileByteLimit));
         // Everybody's records each take their separator along, so a skipped last record leaves a
         // final ";", which the reader passes over.
         if (everybody && number < count)
@@ -124,25 +127,22 @@ std::string CollectGames(const RecordStore& store, const std::string& chosenName
     return text;
 }
 
+// The kind word once, then the records separated by ";": a player may hold more than one record
+// (renamed in the record editor, or older data), and each must read back as a record of its own.
+// Everybody's save writes the kind word even with no record to follow; one player's writes nothing.
 std::string CollectStats(const RecordStore& store, const std::string& chosenName) {
     const int count = CheckedCount(store.StatsCount, StatsCapacity);
+    const bool everybody = chosenName == EverybodyChoice;
     std::string text;
-    if (chosenName == EverybodyChoice) {
-        text = ExchangeKind::Statistics + ';';
-        for (int number = 1; number <= count; ++number) {
-            AppendStats(text, store.StatsRecords[number]);
-            if (number < count)
-                text += ';';
-        }
-        return text;
-    }
     for (int number = 1; number <= count; ++number) {
         const StatsRecord& stats = store.StatsRecords[number];
-        if (stats[StatsField::Player] != chosenName)
+        if (!everybody && stats[StatsField::Player] != chosenName)
             continue;
-        text += ExchangeKind::Statistics + ';';
+        text += text.empty() ? ExchangeKind::Statistics + ';' : std::string(";");
         AppendStats(text, stats);
     }
+    if (everybody && text.empty())
+        text = ExchangeKind::Statistics + ';';
     return text;
 }
 
@@ -171,8 +171,8 @@ std::optional<std::string> EncodeExchangeFile(const RecordStore& store, const st
     std::string text = games ? CollectGames(store, chosenName, progress) : CollectStats(store, chosenName);
     if (IsBlank(text))
         return std::nullopt;
-    // The load refuses a larger file unread.
-    if (text.size() > ExchangeFileByteLimit)
+    // The load refuses a larger file unread; the file holds the line end after the text.
+    if (text.size() > ExchangeFileByteLimit - LineEnd.size())
         throw RunTimeError("Out of memory");
     std::string encoded = EncodeShift(std::move(text));
     if (games && store.GameCount >= ProgressFromGameCount)

@@ -47,7 +47,8 @@ bool WriteAll(QFileDevice& file, const std::string& text) {
     // The file holds passwords: only its owner may read it, from the first byte on.
     ::fchmod(file.handle(), S_IRUSR | S_IWUSR);
     return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           file.write("\r\n", 2) == 2;
+           file.write(LineEnd.data(), static_cast<qint64>(LineEnd.size())) ==
+               static_cast<qint64>(LineEnd.size());
 }
 
 // The file that a replacing write of the path replaces: the path's own, or the one its links lead to
@@ -100,7 +101,7 @@ bool ReplacingWrites::Write(const std::string& path, const std::string& text) {
         const std::optional<std::string> target = ReplacedFile(path);
         if (!target)
             return false;
-        std::string temporary = WriteTemporaryFor(*target, text, "\r\n");
+        std::string temporary = WriteTemporaryFor(*target, text, LineEnd);
         if (temporary.empty())
             return false;
         files_.push_back({std::move(temporary), *target});

@@ -7,9 +7,13 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mk {
+
+// What ends the line of every file written here, after its text.
+inline constexpr std::string_view LineEnd = "\r\n";
 
 // Files replaced as one: each file's text is written whole, and synced to the disk, to a temporary
 // file beside it (named as WriteTemporaryFor says), and only once every one is written does Commit

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <new>
 
 #include "core/exchange/ExchangeChoices.h"
 #include "core/exchange/ExchangeFile.h"
@@ -108,6 +109,7 @@ void UpDownSavePanel::lblSave_Click(int index) {
     const std::string chosen = ListText(cboPlayer);
     std::optional<std::string> encoded;
     bool written = false;
+    bool failed = false;
     try {
         encoded = EncodeExchangeFile(world_.store, SaveKind, chosen, wait_.Progress());
         if (encoded)
@@ -117,13 +119,16 @@ void UpDownSavePanel::lblSave_Click(int index) {
         wait_.End();
         return;
     } catch (const RunTimeError&) {
-        // A value the shift cannot store: no file is written.
-        MsgBox("Unable to save file " + SavedName(index) + "!", "Error!", MsgIcon::Critical);
-        wait_.End();
-        return;
+        // A value the shift cannot store, or a text the load would refuse for its size.
+        failed = true;
+    } catch (const std::bad_alloc&) {
+        // Memory that runs out fails the save like any other cause; the records stay as they are.
+        failed = true;
     }
-    if (!encoded) {
-        MsgBox(CannotBeSavedMessage(chosen), "Error!", MsgIcon::Critical);
+    if (failed || !encoded) {
+        // No file is written.
+        MsgBox(failed ? "Unable to save file " + SavedName(index) + "!" : CannotBeSavedMessage(chosen),
+               "Error!", MsgIcon::Critical);
         wait_.End();
         return;
     }

@@ -1,10 +1,13 @@
 // A save read back: every field of every record of both kinds comes back in place, blanks inside
 // values and "#" included.
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "ExchangeFileTestStore.h"
 #include "core/exchange/ExchangeFile.h"
+#include "core/platform/Files.h"
+#include "core/platform/RunTimeError.h"
 #include "core/records/Words.h"
 
 namespace mk {
@@ -65,13 +68,14 @@ TEST(ExchangeFileRoundTrip, EveryFieldOfEveryGameAndItsPlayersRosterFieldsComesB
 
 TEST(ExchangeFileRoundTrip, EveryTravellingFieldOfEveryStatisticsRecordComesBack) {
     auto store = test::NewStore();
-    for (const char* player : {"Ann Lee", "B#b", "Cid"})
+    // B#b holds two records (one renamed in the record editor, say): his save carries both.
+    for (const char* player : {"Ann Lee", "B#b", "Cid", "B#b"})
         AddStatsRecord(*store, player)[StatsField::HostNumber] = "Host #" + std::string(player);
     for (const std::string& chosen : {EverybodyChoice, std::string("B#b")}) {
         const ExchangeLoad load = SavedAndRead(*store, ExchangeKind::Statistics, chosen);
         ASSERT_EQ(load.Verdict, LoadVerdict::Loaded) << chosen;
         const std::vector<int> numbers =
-            chosen == EverybodyChoice ? std::vector<int>{1, 2, 3} : std::vector<int>{2};
+            chosen == EverybodyChoice ? std::vector<int>{1, 2, 3, 4} : std::vector<int>{2, 4};
         ASSERT_EQ(load.Records.Stats.size(), numbers.size()) << chosen;
         for (std::size_t i = 0; i < numbers.size(); ++i)
             for (std::size_t position = 1; position <= 92; ++position) {
@@ -109,6 +113,34 @@ TEST(ExchangeFileRoundTrip, NamesAPeersRosterMayHoldComeBackInBothKinds) {
         for (const std::string& name : names)
             EXPECT_EQ(SavedAndRead(*store, kind, name).Players, std::vector<std::string>{name});
     }
+}
+
+// The file as written to disk, its line end included, is what the load measures against its limit: a
+// file of the limit's size is written and read back, one byte more is not written.
+TEST(ExchangeFileRoundTrip, AFileOfTheLoadsLimitIsWrittenAndReadBackAndNoLargerOneIsWritten) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath("SharedKelvaroStats.txt").toStdString();
+    auto store = test::NewStore();
+    StatsRecord& stats = AddStatsRecord(*store, "Ann");
+    stats[StatsField::OHighScoreDate] = "";
+    const std::size_t bare = EncodeExchangeFile(*store, ExchangeKind::Statistics, "Ann", {})->size();
+    stats[StatsField::OHighScoreDate] = std::string(ExchangeFileByteLimit - LineEnd.size() - bare, 'x');
+
+    const std::optional<std::string> encoded =
+        EncodeExchangeFile(*store, ExchangeKind::Statistics, "Ann", {});
+    ASSERT_TRUE(encoded);
+    ASSERT_TRUE(WriteTextFile(path, *encoded, false));
+    std::string read;
+    ASSERT_TRUE(ReadTextFileUpTo(path, ExchangeFileByteLimit + 1, read));
+    EXPECT_EQ(read.size(), ExchangeFileByteLimit);
+    const ExchangeLoad load = ReadExchangeFile(read, {});
+    ASSERT_EQ(load.Verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(load.Records.Stats[0][StatsField::OHighScoreDate - StatsField::LineCount],
+              stats[StatsField::OHighScoreDate]);
+
+    stats[StatsField::OHighScoreDate] += 'x';
+    EXPECT_THROW(EncodeExchangeFile(*store, ExchangeKind::Statistics, "Ann", {}), RunTimeError);
 }
 
 TEST(ExchangeFileRoundTrip, AnUnfinishedLastGameWithoutItsLastRoundScoreComesBack) {

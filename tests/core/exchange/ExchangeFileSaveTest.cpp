@@ -290,5 +290,18 @@ TEST(ExchangeFileSave, ACountPastTheTableOrATextPastTheLoadsLimitIsAnError) {
     }
 }
 
+// Everybody's games, the first of them edited to megabytes: the room the save makes for the rest is no
+// more than a file may hold, so the save is written as any other (it once asked for tens of gigabytes).
+TEST(ExchangeFileSave, AHugeFirstGameAsksForNoMoreRoomThanAFileHolds) {
+    auto store = test::NewStore();
+    AddPlayer(*store, "Ann", PlayerStatus::Active);
+    AddGame(*store, "Ann")[GameField::Type] = std::string(5 * 1024 * 1024, 'x');
+    while (store->GameCount < GameCapacity)
+        AddGame(*store, "Ann");
+    const auto encoded = EncodeExchangeFile(*store, ExchangeKind::Game, EverybodyChoice, ExchangeProgress{});
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(ReadExchangeFile(*encoded, {}).Records.Games.size(), static_cast<std::size_t>(GameCapacity));
+}
+
 } // namespace
 } // namespace mk
