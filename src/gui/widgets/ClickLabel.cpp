@@ -5,8 +5,10 @@
 
 namespace mk {
 
-ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& caption)
-    : QLabel(caption, parent) {
+ClickLabel::ClickLabel(QWidget* parent, const QString& name, const QString& caption) : QLabel(parent) {
+    // Shown as written, as every label is (NewLabel).
+    setTextFormat(Qt::PlainText);
+    setText(caption);
     setObjectName(name);
     setMouseTracking(true);
 }

@@ -31,7 +31,12 @@ template <class L> L* SetOut(L* label, const LabelStyle& style) {
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption, Twips at,
                  const LabelStyle& style, const QString& toolTip) {
-    return SetOut(Placed(new QLabel(caption, parent), name, at, toolTip), style);
+    auto* label = new QLabel(parent);
+    // A caption may hold a name or other text from another computer: it shows as written, never as
+    // markup ("<u>Annie" is not an underlined "Annie"); no caption of the program is meant as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    return SetOut(Placed(label, name, at, toolTip), style);
 }
 
 ClickLabel* NewClickLabel(QWidget* parent, const QString& name, const QString& caption, Twips at,

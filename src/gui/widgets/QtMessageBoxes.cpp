@@ -22,6 +22,8 @@ class QtMessageHandler : public MessageHandler {
         const QPointer<QMessageBox> box =
             new QMessageBox(qtIcon(icon), ToQt(title), ToQt(text), qtButtons(buttons),
                             over && over->isVisible() ? over : nullptr);
+        // The text may quote a name from another computer: shown as written, never as markup.
+        box->setTextFormat(Qt::PlainText);
         WidenToTitle(*box);
         const int answer = box->exec();
         delete box.data();

@@ -98,5 +98,36 @@ TEST_F(WidestNameLookTest, TheGameStatisticsNameHimForEveryTitle) {
     EXPECT_EQ(caption("lblOHighPlayer"), him);
 }
 
+// Names that look like markup, as another computer may send them: every label of every screen shows
+// its text as written ("<u>Annie's Avg", not an underlined "Annie's Avg"; "<hr>" no rule).
+class MarkupNameLookTest : public ScreenLookTest {
+  protected:
+    void SetUp() override {
+        players = {"<u>Annie", "<h1>Ann", "<hr>", "<b>Bob"};
+        EveryScreenTest::SetUp();
+        world->store.Memory[MemoryField::LastSidePanelPlayer] = players.front();
+    }
+    void expectShownAsWritten(const std::vector<ScreenCase>& cases) {
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE(c.screen);
+            c.whileShown(*world, *screens, [&](Form& screen) {
+                for (const QLabel* label : screen.findChildren<QLabel*>()) {
+                    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+                    if (label->text().contains(ToQt(players.front())))
+                        ++shownNames;
+                }
+            });
+            renewScreens();
+        }
+    }
+    int shownNames = 0;
+};
+
+TEST_F(MarkupNameLookTest, EveryLabelShowsANameThatLooksLikeMarkupAsWritten) {
+    expectShownAsWritten(EveryScreen);
+    expectShownAsWritten(ScreensAfterAStep);
+    EXPECT_GT(shownNames, 0);
+}
+
 } // namespace
 } // namespace mk::test

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -70,6 +71,21 @@ TEST(QtMessageBoxesTest, TheButtonClickedIsTheAnswer) {
             [&] { answer = QtMessageBoxes().show("Text", "Title", MsgIcon::Information, c.buttons); }));
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+// A box quoting a name from another computer shows it as written: "<u>Annie" is not an underlined
+// "Annie", "<hr>" no rule across the box.
+TEST(QtMessageBoxesTest, TextThatLooksLikeMarkupIsShownAsWritten) {
+    const std::string text = "\"<u>Annie\" and <hr> cannot be saved!";
+    EXPECT_TRUE(OnTheBox(
+        [&](QMessageBox& box) {
+            const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(label->text().toStdString(), text);
+            box.button(QMessageBox::Ok)->click();
+        },
+        [&] { QtMessageBoxes().show(text, "Error!", MsgIcon::Critical, MsgButtons::OK); }));
 }
 
 } // namespace
