@@ -53,12 +53,17 @@ bool IsFieldText(std::string_view text) {
 }
 
 bool IsReceivableName(std::string_view name) {
+    // A no-break space is drawn as a blank, and a soft hyphen as nothing at all.
+    constexpr char NoBreakSpace = '\xa0';
+    constexpr char SoftHyphen = '\xad';
+    const auto blank = [](char c) { return c == ' ' || c == NoBreakSpace; };
     return !name.empty() && name.size() <= static_cast<std::size_t>(MostNameCharacters) &&
-           name.front() != ' ' && name.back() != ' ' && IsFieldText(name);
+           !blank(name.front()) && !blank(name.back()) && name.find(SoftHyphen) == std::string_view::npos &&
+           IsFieldText(name);
 }
 
-const std::string ReceivableNameRule = "Another computer takes only a player's name of 1 to " +
-                                       std::to_string(MostNameCharacters) +
-                                       " characters, with no blank at its start or end.";
+const std::string ReceivableNameRule =
+    "Another computer takes only a player's name of 1 to " + std::to_string(MostNameCharacters) +
+    " characters, with no blank or no-break space at its start or end and no soft hyphen.";
 
 } // namespace mk

@@ -15,9 +15,10 @@ namespace mk {
 bool IsFieldText(std::string_view text);
 
 // A player's name as it may come from another computer: 1 to MostNameCharacters characters, each one a
-// field can hold (IsFieldText), neither the first nor the last a blank (a name with a blank at an end
-// would look like a name taken here). Wider than what the create screen's key filter lets a name be
-// typed with: a roster may hold names pasted past it in an older edition, or set in the record editor.
+// field can hold (IsFieldText), neither the first nor the last a blank or a no-break space, and no soft
+// hyphen anywhere (each would let a name look like a name taken here: "Ann " or "A-nn" drawn as "Ann").
+// Wider than what the create screen's key filter lets a name be typed with: a roster may hold names
+// pasted past it in an older edition, or set in the record editor.
 bool IsReceivableName(std::string_view name);
 
 // Why a name cannot go to another computer, as the saves that refuse it say.

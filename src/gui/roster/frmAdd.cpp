@@ -110,7 +110,7 @@ bool frmAdd::RefusedName() {
         RefuseEntry("That name has already been used. Please enter another one!", txtPlayer);
     else if (IsBlank(*name))
         RefuseEntry("Please enter a valid player name!", txtPlayer);
-    else if (!IsCreatableName(*name)) // pasted past the key filter: another computer would refuse it
+    else if (!IsCreatableName(*name)) // pasted past the key filter: held to the same characters
         RefuseEntry(InvalidCharacterMessage, txtPlayer);
     else
         return false;

@@ -220,6 +220,8 @@ TEST(ExchangeFileSave, ARecordTheLoadWouldRefuseIsNotSavedAndItsPlayerNamed) {
         {"a trailing blank", "Ann ", bothKinds, none},
         {"a control character", "An\tn", bothKinds, none},
         {"a code that Windows-1252 leaves unassigned", "An\x81n", bothKinds, none},
+        {"a no-break space at its end", "Ann\xa0", bothKinds, none},
+        {"a soft hyphen, drawn as nothing", "A\xadnn", bothKinds, none},
     };
     const Case values[] = {
         {"a game's total that is not a number", "Ann", games,
@@ -255,7 +257,9 @@ TEST(ExchangeFileSave, ARecordTheLoadWouldRefuseIsNotSavedAndItsPlayerNamed) {
     for (const Case& c : names)
         expectRefused(c, "\"" + c.player +
                              "\" cannot be saved in a Game Record format! Another computer takes only a "
-                             "player's name of 1 to 8 characters, with no blank at its start or end.");
+                             "player's name of 1 to 8 characters, with no blank or no-break space at its "
+                             "start or end and no "
+                             "soft hyphen.");
     for (const Case& c : values)
         expectRefused(c, c.player + " cannot be saved in a Game Record format! A record of his holds a value "
                                     "that another computer would refuse.");

@@ -1,8 +1,9 @@
 // The one rule for the text of every file received from another computer, met the same way by each
 // kind of file: an exchange file of games or of statistics records, a shadow-opponent file and a
 // results file. A player's name that another computer cannot hold (blank, over 8 characters, a blank
-// at an end), or a character that no field can hold, makes the whole file "not compatible", and
-// nothing of the world changes; any other name is taken, also one the create screen could not make.
+// or a no-break space at an end, a soft hyphen), or a character that no field can hold, makes the whole
+// file "not compatible", and nothing of the world changes; any other name is taken, also one the
+// create screen could not make.
 
 #include <functional>
 #include <memory>
@@ -171,6 +172,16 @@ TEST_F(ReceivedTextTest, ANameAnotherComputerCannotHoldMakesTheFileNotCompatible
         {"5,000 characters", std::string(5000, 'a'), {}},
         {"a leading blank", " Cid", {}},
         {"a trailing blank", "Cid ", {}},
+        // Drawn as a blank, or as nothing: each passes for "Cid".
+        {"a leading no-break space",
+         "\xa0"
+         "Cid",
+         {}},
+        {"a trailing no-break space", "Cid\xa0", {}},
+        {"a soft hyphen",
+         "C\xad"
+         "id",
+         {}},
         {"a tab", "Ann\tB", {}},
         {"stored codes 0 to 2, which show like \"dave\"", "dav\x03\x04\x05\x03e", {}},
         {"a code that Windows-1252 leaves unassigned",
@@ -203,7 +214,8 @@ TEST_F(ReceivedTextTest, ANameAnotherComputerCanHoldIsTaken) {
                  {"an apostrophe", "O'Neil", {}},
                  {"a letter outside the plain alphabet", "Jos\xe9", {}},
                  {"a full stop", "a.b", {}},
-                 {"a hash", "B#b", {}}},
+                 {"a hash", "B#b", {}},
+                 {"a no-break space inside", "Ann\xa0Lee", {}}},
                 [this](const Receiver& receiver, const Case& c, const std::string& file) {
                     EXPECT_EQ(receiver.receive(*world, file), Outcome::Taken);
                     EXPECT_NE(FindPlayer(world->store, c.name), 0);

@@ -34,7 +34,8 @@ class ShadowSetupTest : public WorldTest {
 };
 
 const std::string NameRule =
-    "Another computer takes only a player's name of 1 to 8 characters, with no blank at its start or end.";
+    "Another computer takes only a player's name of 1 to 8 characters, with no blank or no-break space at "
+    "its start or end and no soft hyphen.";
 
 TEST_F(ShadowSetupTest, ANameAnotherComputerCanHoldSetsUpEitherDuel) {
     for (const std::string& type : {GameKind::ShadowCreate, GameKind::ShadowPlay})

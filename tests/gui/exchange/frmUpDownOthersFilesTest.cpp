@@ -230,8 +230,8 @@ TEST_F(frmUpDownOthersFilesTest, APlayerWhoseNameCannotTravelIsNamedAndNothingIs
     }
     insertFloppy();
     const std::string message = "\"Ann Lee \" cannot be saved in a Game Record format! Another computer "
-                                "takes only a player's name of 1 to 8 characters, with no blank at its start "
-                                "or end.";
+                                "takes only a player's name of 1 to 8 characters, with no blank or no-break "
+                                "space at its start or end and no soft hyphen.";
     open();
     for (const int kind : {1, 2})
         for (const int player : {0, 2}) // <Everybody>, Ann Lee

@@ -370,10 +370,11 @@ TEST_F(frmGameTypeTest, AShadowDuelWhosePlayerCannotTravelIsRefusedBeforeItIsSet
         choose(1, "Ann Lee ");
         type(1, "ann-pass");
         letsPlay();
-        expectMessage("\"Ann Lee \" cannot " + verb +
-                          " a Shadow Opponent! Another computer takes only a player's name of 1 to 8 "
-                          "characters, with no blank at its start or end.",
-                      "Error!", MsgIcon::Critical);
+        expectMessage(
+            "\"Ann Lee \" cannot " + verb +
+                " a Shadow Opponent! Another computer takes only a player's name of 1 to 8 "
+                "characters, with no blank or no-break space at its start or end and no soft hyphen.",
+            "Error!", MsgIcon::Critical);
         EXPECT_TRUE(setupOpen());
         EXPECT_EQ(form->focusWidget(), seat(1));
         EXPECT_EQ(shadowScreen("frmShadowCreate"), nullptr);
