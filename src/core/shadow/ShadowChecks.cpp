@@ -165,18 +165,43 @@ bool ReplayableRolls(const ShadowRecord& shadow) {
 
 } // namespace
 
+std::optional<std::string> UnsoundCreatorField(const ShadowRecord& shadow) {
+    if (!IsComputerNameText(shadow.CreatorHostName))
+        return "computer name";
+    if (!IsPasswordText(shadow.CreatorPassword))
+        return "password";
+    return std::nullopt;
+}
+
+std::optional<std::string> UnsoundRosterField(const LoadedRosterFields& roster) {
+    struct Form {
+        std::size_t field;
+        const char* name;
+        bool (*sound)(const std::string&);
+    };
+    static const Form forms[] = {
+        {Roster::Password, "password", IsPasswordText},
+        {Roster::StartDate, "start date",
+         [](const std::string& text) { return IsBlank(text) || IsDateText(text); }},
+        {Roster::Skill, "skill", [](const std::string& text) { return IsFieldText(text); }},
+        {Roster::Experience, "experience", [](const std::string& text) { return IsFieldText(text); }},
+        {Roster::HomeHost, "home computer's number", IsHostNumberText},
+        {Roster::HostName, "computer name", IsComputerNameText},
+    };
+    for (const Form& form : forms)
+        if (!form.sound(roster[form.field]))
+            return form.name;
+    return std::nullopt;
+}
+
 bool IsSoundCreator(const ShadowRecord& shadow) {
     return IsReceivableName(shadow.CreatorName) && IsHostNumberText(shadow.CreatorHostNumber) &&
-           IsComputerNameText(shadow.CreatorHostName) && IsPasswordText(shadow.CreatorPassword);
+           !UnsoundCreatorField(shadow);
 }
 
 bool IsSoundResultPlayer(const std::string& player, const std::string& hostNumber,
                          const LoadedRosterFields& roster) {
-    return IsReceivableName(player) && IsHostNumberText(hostNumber) &&
-           IsPasswordText(roster[Roster::Password]) &&
-           (IsBlank(roster[Roster::StartDate]) || IsDateText(roster[Roster::StartDate])) &&
-           IsFieldText(roster[Roster::Skill]) && IsFieldText(roster[Roster::Experience]) &&
-           IsHostNumberText(roster[Roster::HomeHost]) && IsComputerNameText(roster[Roster::HostName]);
+    return IsReceivableName(player) && IsHostNumberText(hostNumber) && !UnsoundRosterField(roster);
 }
 
 std::optional<ShadowResults> ReadShadowFile(const std::string& fileText) {

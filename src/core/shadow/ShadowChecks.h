@@ -45,9 +45,17 @@ bool IsSoundCreator(const ShadowRecord& shadow);
 
 // A player of a results file as its record carries him: a receivable name, his computer's number and
 // his roster fields (Password, StartDate, Skill, Experience, HomeHost, HostName) in their forms. The
-// load takes no other player, and no "Shadow-Play" is set up for one.
+// load takes no other player, no "Shadow-Play" is set up for one, and no duel is played against a
+// creator whom the results file would carry otherwise.
 bool IsSoundResultPlayer(const std::string& player, const std::string& hostNumber,
                          const LoadedRosterFields& roster);
+
+// The first field, beside the name and the computer's number, that keeps a player from being sound,
+// named as a message names it ("password", "start date", "skill", "experience", "home computer's
+// number", "computer name"); nothing when every one has its form. Of the creator in a shadow-opponent
+// file: his computer name and password; of a player of a results file: his roster fields.
+std::optional<std::string> UnsoundCreatorField(const ShadowRecord& shadow);
+std::optional<std::string> UnsoundRosterField(const LoadedRosterFields& roster);
 
 // The game record field that holds a line's score.
 std::size_t ScoreField(ScoreLine line);

@@ -4,6 +4,7 @@
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowChecks.h"
+#include "core/shadow/ShadowResults.h"
 #include "core/util/Text.h"
 
 namespace mk {
@@ -47,29 +48,36 @@ std::optional<ShadowLoad> RosterRefusal(const RecordStore& store, int entry, con
     return std::nullopt;
 }
 
-// The opponent's roster entry brought in step with the file: a known player takes the file's computer
+// The opponent's roster entry as the file brings it in step: a known player takes the file's computer
 // name, home and password (unless he is at home here: no file speaks for this installation's own
-// players); a new one is added, "ACTIVE", in a clean slot.
-PlayerRecord& RegisterOpponent(RecordStore& store, int entry, const std::string& name,
-                               const std::string& hostName, const std::string& homeHost,
-                               const std::string& password) {
+// players); a new one is "ACTIVE", from a clean slot.
+PlayerRecord OpponentEntry(const RecordStore& store, int entry, const std::string& name,
+                           const std::string& hostName, const std::string& homeHost,
+                           const std::string& password) {
+    PlayerRecord player;
     if (entry == 0) {
-        entry = ++store.PlayerCount;
-        PlayerRecord& added = store.PlayerList[entry];
-        added = PlayerRecord{};
-        added[PlayerField::QualityPts] = "0";
-        added[PlayerField::Name] = name;
-        added[PlayerField::Status] = PlayerStatus::Active;
-        added[PlayerField::Skill] = "Unknown";
-        added[PlayerField::Experience] = "Newbie";
+        player[PlayerField::QualityPts] = "0";
+        player[PlayerField::Name] = name;
+        player[PlayerField::Status] = PlayerStatus::Active;
+        player[PlayerField::Skill] = "Unknown";
+        player[PlayerField::Experience] = "Newbie";
+    } else {
+        player = store.PlayerList[entry];
     }
-    PlayerRecord& player = store.PlayerList[entry];
     if (player[PlayerField::HomeHost] != store.Vitals[VitalsField::HostNumber]) {
         player[PlayerField::HostName] = hostName;
         player[PlayerField::HomeHost] = homeHost;
         player[PlayerField::Password] = password;
     }
     return player;
+}
+
+// Puts the opponent's entry in the roster: in its place, or added after the last.
+PlayerRecord& RegisterOpponent(RecordStore& store, int entry, PlayerRecord player) {
+    if (entry == 0)
+        entry = ++store.PlayerCount;
+    store.PlayerList[entry] = std::move(player);
+    return store.PlayerList[entry];
 }
 
 // The set-up that the game setup comes up with next: the rows of the game in hand, seat 2 first.
@@ -154,8 +162,16 @@ ShadowLoad LoadShadowOpponent(World& world, const std::string& fileText) {
             RosterRefusal(store, entry, shadow->CreatorName, shadow->CreatorHostNumber))
         return *refusal;
 
-    RegisterOpponent(store, entry, shadow->CreatorName, shadow->CreatorHostName, shadow->CreatorHostNumber,
-                     shadow->CreatorPassword);
+    // The results file carries the creator as this roster will hold him: a field his own computer's
+    // load refuses (a start date received in an exchange, say) would make the duel's end refused there.
+    PlayerRecord opponent = OpponentEntry(store, entry, shadow->CreatorName, shadow->CreatorHostName,
+                                          shadow->CreatorHostNumber, shadow->CreatorPassword);
+    if (const std::optional<std::string> field = UnsoundRosterField(TravellingRoster(opponent)))
+        return Refusal(shadow->CreatorName + " cannot be played as a Shadow Opponent! His " + *field +
+                           " on this computer is not one that his own computer would take back with the "
+                           "results.",
+                       "Cannot play!");
+    RegisterOpponent(store, entry, std::move(opponent));
     world.GamePlayers[1] = {shadow->CreatorName, shadow->CreatorHostNumber};
     world.NumberOfPlayers = "2";
     RememberDuelSetup(world);
@@ -196,8 +212,10 @@ ShadowLoad LoadShadowResults(World& world, const std::string& fileText) {
         return *refusal;
 
     const LoadedRosterFields& roster = opponent->Roster;
-    PlayerRecord& player = RegisterOpponent(store, entry, name, roster[Roster::HostName],
-                                            roster[Roster::HomeHost], roster[Roster::Password]);
+    PlayerRecord& player =
+        RegisterOpponent(store, entry,
+                         OpponentEntry(store, entry, name, roster[Roster::HostName], roster[Roster::HomeHost],
+                                       roster[Roster::Password]));
     if (IsBlank(player[PlayerField::StartDate]) && !IsBlank(roster[Roster::StartDate]))
         player[PlayerField::StartDate] = roster[Roster::StartDate];
     for (std::size_t k = 0; k < results->size(); ++k)

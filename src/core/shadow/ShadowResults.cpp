@@ -8,10 +8,14 @@
 namespace mk {
 
 LoadedRosterFields TravellingRoster(const RecordStore& store, const std::string& player) {
+    const int entry = FindPlayer(store, player);
+    return entry ? TravellingRoster(store.PlayerList[entry]) : LoadedRosterFields{};
+}
+
+LoadedRosterFields TravellingRoster(const PlayerRecord& entry) {
     LoadedRosterFields roster;
-    if (const int entry = FindPlayer(store, player))
-        for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
-            roster[k + 1] = store.PlayerList[entry][TravellingRosterFields[k]];
+    for (std::size_t k = 0; k < TravellingRosterFields.size(); ++k)
+        roster[k + 1] = entry[TravellingRosterFields[k]];
     return roster;
 }
 

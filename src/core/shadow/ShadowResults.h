@@ -11,8 +11,9 @@
 namespace mk {
 
 // The roster fields that travel with the player's games, in their travelling order, from his own
-// roster entry (blank when he has none).
+// roster entry (blank when he has none), or from the entry given.
 LoadedRosterFields TravellingRoster(const RecordStore& store, const std::string& player);
+LoadedRosterFields TravellingRoster(const PlayerRecord& entry);
 
 // The game record as it travels: its fields Player to RankAtTime, the Password, StartDate, Skill,
 // Experience, HomeHost and HostName of the player's own roster entry (TravellingRoster), then its

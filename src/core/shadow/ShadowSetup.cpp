@@ -4,6 +4,7 @@
 #include "core/game/ShadowRecording.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowChecks.h"
+#include "core/shadow/ShadowFields.h"
 #include "core/shadow/ShadowResults.h"
 
 namespace mk {
@@ -13,25 +14,24 @@ std::optional<SetupRefusal> RefusedShadowPlayer(const World& world) {
     if (!creates && world.GameType != GameKind::ShadowPlay)
         return std::nullopt;
     const Seat& player = world.GamePlayers[0];
-    bool sound = false;
-    if (creates) {
-        ShadowRecord creator;
-        SetShadowCreator(creator, world.store, player.Name, player.HostNumber);
-        sound = IsSoundCreator(creator);
-    } else {
-        sound =
-            IsSoundResultPlayer(player.Name, player.HostNumber, TravellingRoster(world.store, player.Name));
-    }
-    if (sound)
-        return std::nullopt;
     const std::string cannot =
         std::string(" cannot ") + (creates ? "create" : "play") + " a Shadow Opponent! ";
-    const std::string text =
-        IsReceivableName(player.Name)
-            ? player.Name + cannot +
-                  "His password or computer name, or this computer's number, is not one that another "
-                  "computer would take."
-            : "\"" + player.Name + "\"" + cannot + ReceivableNameRule;
+    const std::string refused = " not one that another computer would take.";
+    std::string text;
+    if (!IsReceivableName(player.Name)) {
+        text = "\"" + player.Name + "\"" + cannot + ReceivableNameRule;
+    } else if (!IsHostNumberText(player.HostNumber)) {
+        text = player.Name + cannot + "This computer's number is" + refused;
+    } else {
+        ShadowRecord creator;
+        SetShadowCreator(creator, world.store, player.Name, player.HostNumber);
+        const std::optional<std::string> field =
+            creates ? UnsoundCreatorField(creator)
+                    : UnsoundRosterField(TravellingRoster(world.store, player.Name));
+        if (!field)
+            return std::nullopt;
+        text = player.Name + cannot + "His " + *field + " is" + refused;
+    }
     return SetupRefusal{text, "Error!", MsgIcon::Critical, SetupControl::PlayerList, 1};
 }
 

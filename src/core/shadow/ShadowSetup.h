@@ -11,9 +11,10 @@
 namespace mk {
 
 // After the game setup has written the seats: for "Shadow-Create" and "Shadow-Play", why seat 1's
-// player cannot take part (his name, or his roster entry's password or computer name, or this
-// computer's number, out of the form the other computer's load takes); nothing when he can, and for
-// any other game type.
+// player cannot take part, naming what is out of the form the other computer's load takes (his name,
+// this computer's number, or the first of his roster fields the file carries: the password and computer
+// name of a creator; every travelling field of a player of a results file); nothing when he can, and
+// for any other game type.
 std::optional<SetupRefusal> RefusedShadowPlayer(const World& world);
 
 } // namespace mk

@@ -133,6 +133,25 @@ TEST_F(ShadowReceiveOpponentTest, TheLocalRecordsRefuseInTheirOrderAndChangeNoth
     };
     const std::vector<test::LocalRefusal> roster = test::RosterRefusals("Ann", "1234567", "7654321");
     cases.insert(cases.end(), roster.begin(), roster.end());
+    // The results file will carry the creator as this roster holds him: what his own computer's load
+    // refuses there is refused here, before the duel is played.
+    const std::string backWithResults = " on this computer is not one that his own computer would take "
+                                        "back with the results.";
+    cases.push_back({"the creator's start date here, from an exchange, is no date",
+                     [&](RecordStore&) { addPlayer("Ann", "x", "1234567")[PlayerField::StartDate] = "soon"; },
+                     "Ann cannot be played as a Shadow Opponent! His start date" + backWithResults,
+                     "Cannot play!"});
+    cases.push_back({"the creator's skill here holds a character no field holds",
+                     [&](RecordStore&) { addPlayer("Ann", "x", "1234567")[PlayerField::Skill] = "Go\x81od"; },
+                     "Ann cannot be played as a Shadow Opponent! His skill" + backWithResults,
+                     "Cannot play!"});
+    cases.push_back({"the creator is at home here with a password of 3 characters",
+                     [&](RecordStore& s) {
+                         s.Vitals[VitalsField::HostNumber] = "1234567";
+                         addPlayer("Ann", "pw1", "1234567");
+                     },
+                     "Ann cannot be played as a Shadow Opponent! His password" + backWithResults,
+                     "Cannot play!"});
     for (const test::LocalRefusal& c : cases) {
         SCOPED_TRACE(c.what);
         c.arrange(store());

@@ -60,37 +60,62 @@ TEST_F(ShadowSetupTest, ANameThatCannotTravelIsRefusedOnItsSeatWithTheNameInQuot
 }
 
 // The creator's password and computer name travel in the shadow-opponent file; the player's whole
-// roster entry in the results file.
-TEST_F(ShadowSetupTest, ARosterFieldTheOtherComputerRefusesIsRefused) {
+// roster entry in the results file. The refusal names the first field out of its form.
+TEST_F(ShadowSetupTest, AFieldTheOtherComputerRefusesIsRefusedAndNamed) {
     struct Case {
-        const char* what;
         std::string type;
+        const char* field;
         std::function<void(PlayerRecord&)> change;
     };
     const auto password = [](PlayerRecord& e) { e[PlayerField::Password] = "pw1"; };
     const auto computer = [](PlayerRecord& e) { e[PlayerField::HostName] = "Den PC 2026"; };
     const Case cases[] = {
-        {"a password of 3 characters", GameKind::ShadowCreate, password},
-        {"a password of 3 characters", GameKind::ShadowPlay, password},
-        {"a computer name of 11 characters", GameKind::ShadowCreate, computer},
-        {"a computer name of 11 characters", GameKind::ShadowPlay, computer},
-        {"a start date that is no date", GameKind::ShadowPlay,
+        {GameKind::ShadowCreate, "His password", password},
+        {GameKind::ShadowPlay, "His password", password},
+        {GameKind::ShadowCreate, "His computer name", computer},
+        {GameKind::ShadowPlay, "His computer name", computer},
+        {GameKind::ShadowPlay, "His start date",
          [](PlayerRecord& e) { e[PlayerField::StartDate] = "yesterday"; }},
-        {"a home that is no computer's number", GameKind::ShadowPlay,
+        {GameKind::ShadowPlay, "His skill", [](PlayerRecord& e) { e[PlayerField::Skill] = "Go\x81od"; }},
+        {GameKind::ShadowPlay, "His experience",
+         [](PlayerRecord& e) { e[PlayerField::Experience] = "New\x7f"; }},
+        {GameKind::ShadowPlay, "His home computer's number",
          [](PlayerRecord& e) { e[PlayerField::HomeHost] = ""; }},
+        // Both wrong: the first the file carries is named.
+        {GameKind::ShadowPlay, "His password",
+         [&](PlayerRecord& e) {
+             password(e);
+             computer(e);
+         }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.type + ": " + c.what);
+        SCOPED_TRACE(c.type + ": " + c.field);
         const std::optional<SetupRefusal> refused = refusal(c.type, "Ann", c.change);
         ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->text, "Ann cannot " +
-                                     std::string(c.type == GameKind::ShadowCreate ? "create" : "play") +
-                                     " a Shadow Opponent! His password or computer name, or this computer's "
-                                     "number, is not one that another computer would take.");
+        EXPECT_EQ(refused->text,
+                  "Ann cannot " + std::string(c.type == GameKind::ShadowCreate ? "create" : "play") +
+                      " a Shadow Opponent! " + c.field + " is not one that another computer would take.");
         EXPECT_EQ(refused->seat, 1);
     }
-    // The creator's start date does not travel.
-    EXPECT_FALSE(refusal(GameKind::ShadowCreate, "Ann", cases[4].change));
+    // The creator's start date, skill and experience do not travel.
+    for (std::size_t k = 4; k <= 6; ++k)
+        EXPECT_FALSE(refusal(GameKind::ShadowCreate, "Ann", cases[k].change)) << cases[k].field;
+}
+
+TEST_F(ShadowSetupTest, ThisComputersNumberOutOfItsFormIsNamed) {
+    for (const std::string& type : {GameKind::ShadowCreate, GameKind::ShadowPlay}) {
+        *world = World{};
+        initEveryRecord();
+        AddRosterEntry(world->store, "Ann", "secret", "0");
+        world->GameType = type;
+        world->GamePlayers[0] = {"Ann", "0"};
+        const std::optional<SetupRefusal> refused = RefusedShadowPlayer(*world);
+        ASSERT_TRUE(refused) << type;
+        EXPECT_EQ(refused->text, "Ann cannot " +
+                                     std::string(type == GameKind::ShadowCreate ? "create" : "play") +
+                                     " a Shadow Opponent! This computer's number is not one that another "
+                                     "computer would take.");
+    }
 }
 
 TEST_F(ShadowSetupTest, OtherGamesSendNoFileAndAreNotRefused) {
