@@ -8,9 +8,13 @@ namespace mk {
 
 DataFolderLock::ClaimResult DataFolderLock::Claim(const std::string& folder) {
     MakeFolderPath(folder);
-    lock_ = std::make_unique<QLockFile>(QFile::decodeName(folder.c_str()) + "MirraboKelvaro.lock");
-    if (lock_->tryLock(0))
+    const QString path = QFile::decodeName(folder.c_str()) + "MirraboKelvaro.lock";
+    lock_ = std::make_unique<QLockFile>(path);
+    if (lock_->tryLock(0)) {
+        // Private like every file of the folder (the lock makes it as the umask says).
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return ClaimResult::Claimed;
+    }
     const bool held = lock_->error() == QLockFile::LockFailedError;
     lock_.reset();
     return held ? ClaimResult::HeldElsewhere : ClaimResult::FolderUnusable;

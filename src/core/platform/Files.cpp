@@ -51,17 +51,23 @@ bool WriteAll(QFileDevice& file, const std::string& text) {
                static_cast<qint64>(LineEnd.size());
 }
 
-// The file that a replacing write of the path replaces: the path's own, or the one its links lead to
-// (a link the player made stays a link); none when it is a folder or a file its user may not write.
-std::optional<std::string> ReplacedFile(const std::string& path) {
+// The file the path leads to: the path's own, or the one its links lead to. A loop of links counts as
+// a file of its own.
+std::string FileBehindLinks(const std::string& path) {
     QFileInfo file(ToPath(path));
-    if (file.isDir() || (file.exists() && !file.isWritable()))
-        return std::nullopt;
     constexpr int MaxLinks = 128;
     for (int links = 0; links < MaxLinks && file.isSymLink(); ++links)
         file.setFile(file.symLinkTarget());
-    // A loop of links is replaced as a file of its own.
     return file.isSymLink() ? path : FromPath(file.filePath());
+}
+
+// The file that a replacing write of the path replaces, the one behind its links (a link the player
+// made stays a link); none when it is a folder or a file its user may not write.
+std::optional<std::string> ReplacedFile(const std::string& path) {
+    const QFileInfo file(ToPath(path));
+    if (file.isDir() || (file.exists() && !file.isWritable()))
+        return std::nullopt;
+    return FileBehindLinks(path);
 }
 
 bool Append(const std::string& path, const std::string& text) {
@@ -204,7 +210,8 @@ bool CopyToNewFile(const std::string& from, const std::string& to) {
 }
 
 void RemoveUnfinishedWrites(const std::string& path) {
-    const QFileInfo file(ToPath(path));
+    // Where a replacing write puts its temporary file: beside the file behind the path's links.
+    const QFileInfo file(ToPath(FileBehindLinks(path)));
     const std::string fileName = FromPath(file.fileName());
     for (const QFileInfo& entry : file.dir().entryInfoList(QDir::Files | QDir::NoSymLinks))
         if (IsTemporaryNameOf(FromPath(entry.fileName()), fileName))

@@ -75,9 +75,10 @@ bool DeleteFile(const std::string& path);
 // false when `to` exists, and false, with no partial copy left, when the copy cannot be made whole.
 bool CopyToNewFile(const std::string& from, const std::string& to);
 
-// Removes what a replacing write cut short by a crash or a kill leaves beside the file: its temporary
-// file, named as only the program names one (WriteTemporaryFor). Nothing else in the folder is touched,
-// whatever its name: a copy the player made beside the file stays.
+// Removes what a replacing write cut short by a crash or a kill leaves beside the file (beside the file
+// its links lead to, where the write puts it): its temporary file, named as only the program names one
+// (WriteTemporaryFor). Nothing else in the folder is touched, whatever its name: a copy the player made
+// beside the file stays.
 void RemoveUnfinishedWrites(const std::string& path);
 
 // The path as code-page text for a message (a character the code page cannot hold stays as it is).

@@ -145,6 +145,27 @@ TEST_F(FilesTest, AReplacingWriteThroughALinkReplacesTheFileItLeadsToAndKeepsThe
               QStringList{"pl1.ini"});
 }
 
+// A data file linked elsewhere, under another name: a save cut short leaves its temporary file beside
+// the file the link leads to, and the clean-up looks there.
+TEST_F(FilesTest, TheCleanUpOfALinkedFileLooksWhereTheWriteLeftItsTemporaryFile) {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(folder() + "elsewhere")));
+    const std::string target = folder() + "elsewhere/players.dat";
+    ASSERT_TRUE(WriteTextFile(target, "old", false));
+    ASSERT_TRUE(WriteTextFile(target + ".backup", "the player's copy", false));
+    ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(folder() + "pl1.ini")));
+    const auto elsewhere = [&] {
+        return QDir(QString::fromStdString(folder() + "elsewhere")).entryList(QDir::Files);
+    };
+    ReplacingWrites writes;
+    ASSERT_TRUE(writes.Write(folder() + "pl1.ini", "new"));
+    ASSERT_EQ(elsewhere().size(), 3);
+
+    RemoveUnfinishedWrites(folder() + "pl1.ini");
+    EXPECT_EQ(elsewhere(), (QStringList{"players.dat", "players.dat.backup"}));
+    EXPECT_EQ(raw(target), "old\r\n");
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(folder() + "pl1.ini")).isSymLink());
+}
+
 TEST_F(FilesTest, AFileItsUserMayNotWriteIsNotReplaced) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "the superuser writes every file";

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
+#include <sys/stat.h>
 
 #include "common/TestWorld.h"
 #include "core/platform/DataFolderLock.h"
@@ -27,7 +29,11 @@ class StartupTest : public test::WorldTest {
 };
 
 TEST_F(StartupTest, TheFirstCopyOpensTheStartUpScreenAndASecondOneIsRefused) {
+    ::umask(022);
     ASSERT_TRUE(StartProgram(*screens, lock));
+    // The claim is private to the user, as every file of the data folder.
+    EXPECT_EQ(QFileInfo(QString::fromStdString(DataFolder() + "MirraboKelvaro.lock")).permissions() & 0x0077,
+              0);
     frmSplash* splash = screens->find<frmSplash>();
     ASSERT_NE(splash, nullptr);
     EXPECT_TRUE(splash->isVisible());
