@@ -123,8 +123,11 @@ TEST_F(frmUpDownOthersFilesTest, ASaveToTheFloppyIsAnnouncedAndItsLoadOffersTheP
     expectIdle();
 }
 
+// Bob holds two statistics records (one renamed in the record editor, say): his file carries both
+// and reads back.
 TEST_F(frmUpDownOthersFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody) {
     twoPlayersWithGames();
+    addStats("Bob");
     insertFloppy();
     open();
     click(saveOption(2));
@@ -132,12 +135,15 @@ TEST_F(frmUpDownOthersFilesTest, AStatisticsFileOfOnePlayerLoadsWithoutEverybody
     click("lblSave_0");
     expectMessage("Record Saved!", "Saved!", MsgIcon::Information);
     const std::vector<std::string> saved = words(floppyFile());
-    ASSERT_EQ(saved.size(), 1u + 92u);
+    ASSERT_EQ(saved.size(), 1u + 2u * 92u);
     EXPECT_EQ(saved[0], "STATISTICS");
     EXPECT_EQ(saved[1], "Bob");
+    EXPECT_EQ(saved[1 + 92], "Bob");
 
+    Messages().clear();
     world->GameToFold = -1;
     click("lblLoad_0");
+    EXPECT_TRUE(shown().empty());
     expectLoaded({"Bob"}, "Statistics Record Add");
     EXPECT_EQ(world->GameToFold, -1); // only a file of games sets where the commit appends
 }
