@@ -54,19 +54,19 @@ struct Plan {
     int newPlayers = 0;
 };
 
-// The players of the stored games played at this computer.
+// The players of the stored games played at this computer. The index is sized by those games alone:
+// most tables hold none of a player whose statistics arrive.
 NameIndex PlayersWithGamesPlayedHere(const RecordStore& store, const std::string& here) {
-    constexpr std::array<std::size_t, 2> Read{GameField::Player, GameField::HostNumber};
-    const int games = CheckedCount(store.GameCount, GameCapacity);
-    NameIndex players(static_cast<std::size_t>(games));
-    for (int g = 1; g <= games; ++g) {
-        if (g + IndexPrefetchDistance <= games)
-            PrefetchFields(store.GameRecords[g + IndexPrefetchDistance], Read);
-        const GameRecord& game = store.GameRecords[g];
-        if (game[GameField::HostNumber] == here)
-            players.Add(game[GameField::Player], g);
-    }
-    return players;
+    std::vector<std::string_view> players;
+    store.GameRecords.ForEach(1, CheckedCount(store.GameCount, GameCapacity),
+                              [&](int, const GameRecord& game) {
+                                  if (game[GameField::HostNumber] == here)
+                                      players.push_back(game[GameField::Player]);
+                              });
+    NameIndex index(players.size());
+    for (const std::string_view player : players)
+        index.Add(player, 1);
+    return index;
 }
 
 // Decides every received record against the tables as they are, without changing them.
