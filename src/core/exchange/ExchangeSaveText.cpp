@@ -133,16 +133,18 @@ std::string CollectGames(const RecordStore& store, const std::string& chosenName
 std::string CollectStats(const RecordStore& store, const std::string& chosenName) {
     const int count = CheckedCount(store.StatsCount, StatsCapacity);
     const bool everybody = chosenName == EverybodyChoice;
-    std::string text;
+    std::string text = ExchangeKind::Statistics;
+    bool collected = false;
     for (int number = 1; number <= count; ++number) {
         const StatsRecord& stats = store.StatsRecords[number];
         if (!everybody && stats[StatsField::Player] != chosenName)
             continue;
-        text += text.empty() ? ExchangeKind::Statistics + ';' : std::string(";");
+        text += ';';
         AppendStats(text, stats);
+        collected = true;
     }
-    if (everybody && text.empty())
-        text = ExchangeKind::Statistics + ';';
+    if (!collected)
+        return everybody ? text + ';' : std::string();
     return text;
 }
 

@@ -107,28 +107,27 @@ void UpDownSavePanel::lblSaveOption_Click(int index) {
 void UpDownSavePanel::lblSave_Click(int index) {
     wait_.Start();
     const std::string chosen = ListText(cboPlayer);
+    const std::string unableToSave = "Unable to save file " + SavedName(index) + "!";
     std::optional<std::string> encoded;
+    std::optional<std::string> refusal; // the message of a save that writes no file
     bool written = false;
-    bool failed = false;
     try {
         encoded = EncodeExchangeFile(world_.store, SaveKind, chosen, wait_.Progress());
         if (encoded)
             written = WriteExchangeFile(index, *encoded);
+        else
+            refusal = CannotBeSavedMessage(chosen);
     } catch (const UnsendableRecord& refused) {
-        MsgBox(refused.what(), "Error!", MsgIcon::Critical);
-        wait_.End();
-        return;
+        refusal = refused.what();
     } catch (const RunTimeError&) {
-        // A value the shift cannot store, or a text the load would refuse for its size.
-        failed = true;
+        // A table count past its capacity, or a text the load would refuse for its size.
+        refusal = unableToSave;
     } catch (const std::bad_alloc&) {
         // Memory that runs out fails the save like any other cause; the records stay as they are.
-        failed = true;
+        refusal = unableToSave;
     }
-    if (failed || !encoded) {
-        // No file is written.
-        MsgBox(failed ? "Unable to save file " + SavedName(index) + "!" : CannotBeSavedMessage(chosen),
-               "Error!", MsgIcon::Critical);
+    if (refusal) {
+        MsgBox(*refusal, "Error!", MsgIcon::Critical);
         wait_.End();
         return;
     }
