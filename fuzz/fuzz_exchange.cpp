@@ -212,7 +212,7 @@ LoadedRecords RecordsOf(const std::string& player, const LoadedRecords& taken,
             hisSent.push_back(sent[i]);
         }
     for (const ExchangeStatsRecord& stats : taken.Stats)
-        if (stats[1] == player)
+        if (stats[StatsField::Player] == player)
             his.Stats.push_back(stats);
     return his;
 }
