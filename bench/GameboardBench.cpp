@@ -1,11 +1,13 @@
 // The gameboard at full tables: 9999 game records and 9999 statistics records. A four-player
 // competition runs on the real board (offscreen, timers fired by hand, the dice from the program's own
 // random source); measured are the refresh after a roll or a cash-out, the start of a game (the board
-// opening for it) and the game end with its records, fold and ranking.
+// opening for it) and the game end with its records, fold and ranking; and the setup's check that a
+// game's records and its players' statistics fit.
 
 #include <benchmark/benchmark.h>
 
 #include "BoardTable.h"
+#include "core/game/GameStorage.h"
 
 namespace mk {
 namespace {
@@ -65,6 +67,18 @@ void BM_GameEnd(benchmark::State& state) {
         state.SkipWithError("the game went astray");
 }
 BENCHMARK(BM_GameEnd)->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// "Let's Play!" for four players new to the statistics: every record is looked at for their names.
+void BM_SetupRoomCheck(benchmark::State& state) {
+    const std::unique_ptr<World> world = bench::FullWorld(GameCapacity - 4);
+    world->store.StatsCount = StatsCapacity - 4;
+    const std::vector<std::string> players = {"New1", "New2", "New3", "New4"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(NoRoomForGame(world->store, "Competition", 4, players));
+    if (NoRoomForGame(world->store, "Competition", 4, players))
+        state.SkipWithError("the game did not fit");
+}
+BENCHMARK(BM_SetupRoomCheck)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace mk

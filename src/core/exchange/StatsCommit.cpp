@@ -54,8 +54,9 @@ struct Plan {
     int newPlayers = 0;
 };
 
-// The players of the stored games played at this computer. The index is sized by those games alone:
-// most tables hold none of a player whose statistics arrive.
+// The players of the stored games played at this computer, in one pass over the table. On an ordinary
+// computer nearly every stored game was played here; the index is sized by those games, a player with
+// many of them counted as many, which bounds it by the table without counting the players first.
 NameIndex PlayersWithGamesPlayedHere(const RecordStore& store, const std::string& here) {
     std::vector<std::string_view> players;
     store.GameRecords.ForEach(1, CheckedCount(store.GameCount, GameCapacity),

@@ -13,6 +13,13 @@ int SeatCount(const World& world) {
     return static_cast<int>(seats);
 }
 
+std::vector<std::string> SeatedPlayers(const World& world) {
+    std::vector<std::string> players;
+    for (int seat = 1; seat <= SeatCount(world); ++seat)
+        players.push_back(world.GamePlayers[static_cast<std::size_t>(seat - 1)].Name);
+    return players;
+}
+
 void ResetCurrentGame(World& world) {
     for (int seat = 1; seat <= 4; ++seat) {
         auto& row = world.CurrentGame[static_cast<std::size_t>(seat)];

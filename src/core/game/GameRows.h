@@ -3,6 +3,7 @@
 // at a game start, the game records appended at the end, and the memory of the last setup.
 
 #include <string>
+#include <vector>
 
 #include "core/records/World.h"
 
@@ -10,6 +11,9 @@ namespace mk {
 
 // The seats in play, from NumberOfPlayers; anything but 1 to 4 is a run-time error.
 int SeatCount(const World& world);
+
+// The players of the seats in play (GamePlayers), seat 1 first.
+std::vector<std::string> SeatedPlayers(const World& world);
 
 // Every row: names, type, host and times blank, Completed "no", the points "0", RankAtTime blank,
 // the round scores "0". The personal averages are left as they are.

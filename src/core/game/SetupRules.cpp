@@ -1,5 +1,7 @@
 #include "core/game/SetupRules.h"
 
+#include <vector>
+
 #include "core/game/GameStorage.h"
 #include "core/records/Words.h"
 #include "core/util/Numbers.h"
@@ -56,10 +58,16 @@ std::optional<SetupRefusal> RefusedCompetition(const SetupSeats& seats, int inPl
     return std::nullopt;
 }
 
-std::optional<SetupRefusal> RefusedForRoom(const World& world) {
-    if (GameFits(world.store, world.GameType, static_cast<int>(Val(world.NumberOfPlayers))))
+std::optional<SetupRefusal> RefusedForRoom(const World& world, const SetupSeats& seats) {
+    std::vector<std::string> players;
+    for (int k = 1; k <= 4; ++k)
+        if (SeatOf(seats, k).inPlay)
+            players.push_back(SeatOf(seats, k).player);
+    const std::optional<std::string> warning =
+        NoRoomForGame(world.store, world.GameType, static_cast<int>(Val(world.NumberOfPlayers)), players);
+    if (!warning)
         return std::nullopt;
-    return SetupRefusal{NoRoomMessage(world.store), NoRoomTitle, MsgIcon::Exclamation};
+    return SetupRefusal{*warning, NoRoomTitle, MsgIcon::Exclamation};
 }
 
 std::optional<SetupRefusal> RefusedShadowForTooFewGames(const World& world) {
@@ -99,7 +107,7 @@ SetupStart LetsPlay(World& world, const SetupSeats& seats) {
     if (!refusal && world.GameType == GameKind::Competition)
         refusal = RefusedCompetition(seats, inPlay);
     if (!refusal)
-        refusal = RefusedForRoom(world);
+        refusal = RefusedForRoom(world, seats);
     if (refusal)
         return {refusal};
 

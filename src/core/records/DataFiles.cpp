@@ -6,6 +6,7 @@
 #include "core/records/DataText.h"
 #include "core/records/Init.h"
 #include "core/records/Shift.h"
+#include "core/records/Words.h"
 
 namespace mk {
 namespace {
@@ -57,7 +58,8 @@ void SetDataPaths(RecordStore& store, const std::string& installFolder) {
     store.OldGameFilePath = installFolder + "gf1.ini";
     store.GameFilePath = installFolder + "VX/gf1.ini";
     store.StatsFilePath = installFolder + "sf1.ini";
-    store.ShadowFilePath = installFolder + "ShadowOpponent.txt";
+    store.ShadowFilePath = installFolder + ShadowOpponentFileName;
+    store.ShadowResultsFilePath = installFolder + ShadowResultsFileName;
     store.MemoryFilePath = installFolder + "mf1.ini";
 }
 
@@ -124,8 +126,9 @@ FileCondition LoadStatsRecords(RecordStore& store) {
 }
 
 void RemoveUnfinishedSaves(const RecordStore& store) {
-    for (const std::string* path : {&store.VitalsFilePath, &store.PlayerListFilePath, &store.GameFilePath,
-                                    &store.StatsFilePath, &store.MemoryFilePath, &store.ShadowFilePath})
+    for (const std::string* path :
+         {&store.VitalsFilePath, &store.PlayerListFilePath, &store.GameFilePath, &store.StatsFilePath,
+          &store.MemoryFilePath, &store.ShadowFilePath, &store.ShadowResultsFilePath})
         RemoveUnfinishedWrites(*path);
 }
 

@@ -73,6 +73,11 @@ inline const std::string Statistics = "STATISTICS";
 // The first word of a results file, which carries a "Shadow-Play" game back to its creator.
 inline const std::string ShadowResultsWord = "SHADOW-PLAY";
 
+// The files of a shadow duel: the recorded game the creator sends, the results that come back. Either
+// is kept in the data folder under its name when its mail could not be sent.
+inline const std::string ShadowOpponentFileName = "ShadowOpponent.txt";
+inline const std::string ShadowResultsFileName = "ShadowResults.txt";
+
 // The exchange screen's player lists: every player rather than one.
 inline const std::string EverybodyChoice = "<Everybody>";
 

@@ -56,7 +56,7 @@ struct RecordStore {
     std::string ProductTitle;
     std::string InstallFolder;
     std::string VitalsFilePath, PlayerListFilePath, OldGameFilePath, GameFilePath, StatsFilePath,
-        ShadowFilePath, MemoryFilePath;
+        ShadowFilePath, ShadowResultsFilePath, MemoryFilePath;
 
     // Players whose game records are to be deleted.
     std::array<std::string, RemovalCapacity + 1> RemovalNames; // entries 1..999; 0 unused

@@ -1,5 +1,5 @@
 #pragma once
-// The shadow record's file "ShadowOpponent.txt".
+// The shadow record's file, ShadowOpponentFileName in the data folder.
 
 #include "core/records/World.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/records/RecordTypes.h"
+#include "core/records/Words.h"
 
 namespace mk {
 
@@ -15,8 +16,7 @@ enum class ShadowFileKind { Opponent, Results };
 inline const std::string ShadowFileFilter = "Text Documents (*.txt)|*.txt";
 
 inline const std::string& ProposedFileName(ShadowFileKind kind) {
-    static const std::string opponent = "ShadowOpponent.txt", results = "ShadowResults.txt";
-    return kind == ShadowFileKind::Opponent ? opponent : results;
+    return kind == ShadowFileKind::Opponent ? ShadowOpponentFileName : ShadowResultsFileName;
 }
 
 // The vitals field that holds the kind's saved path (file-system text, blank until set).

@@ -6,6 +6,7 @@
 #include "core/platform/Files.h"
 #include "core/platform/Mailer.h"
 #include "core/platform/RunTimeError.h"
+#include "core/records/Words.h"
 #include "core/shadow/ShadowFile.h"
 #include "core/shadow/ShadowResults.h"
 
@@ -25,33 +26,38 @@ const std::string ResultsBody =
     "e-mail to your hard drive. Goto Play a Game, Click Shadow Opponent-Complete, Assign the file name "
     "to the downloaded file, Then the results of our duel will be displayed.";
 
-const char* const ResultsFileName = "ShadowResults.txt";
-
 } // namespace
 
-bool SendShadowGame(World& world) {
+ShadowMailResult SendShadowGame(World& world) {
     RecordStore& store = world.store;
     store.Shadow.GameTimeEnd = TimeNow();
     if (!SaveShadowRecord(store))
-        return false;
-    return SendMail({world.OpponentEmail, ShadowGameSubject, ShadowGameBody, store.ShadowFilePath});
+        return {};
+    if (SendMail({world.OpponentEmail, ShadowGameSubject, ShadowGameBody, store.ShadowFilePath}))
+        return {true, {}};
+    return {false, store.ShadowFilePath};
 }
 
-bool SendShadowResults(World& world) {
+ShadowMailResult SendShadowResults(World& world) {
+    const RecordStore& store = world.store;
     std::string text;
     try {
-        text = ShadowResultsText(world.store);
+        text = ShadowResultsText(store);
     } catch (const RunTimeError&) {
-        return false;
+        return {};
     }
-    const QTemporaryDir folder; // made 0700, removed with whatever is left in it
-    if (!folder.isValid())
-        return false;
-    const std::string path = folder.filePath(ResultsFileName).toStdString();
-    const bool sent = WriteTextFile(path, text, false) &&
-                      SendMail({world.store.Shadow.CreatorEmail, ResultsSubject, ResultsBody, path});
-    DeleteFile(path);
-    return sent;
+    {
+        const QTemporaryDir folder; // made 0700, removed with whatever is left in it
+        const std::string path = folder.filePath(QString::fromStdString(ShadowResultsFileName)).toStdString();
+        const bool sent = folder.isValid() && WriteTextFile(path, text, false) &&
+                          SendMail({store.Shadow.CreatorEmail, ResultsSubject, ResultsBody, path});
+        DeleteFile(path);
+        if (sent)
+            return {true, {}};
+    }
+    if (WriteTextFile(store.ShadowResultsFilePath, text, false))
+        return {false, store.ShadowResultsFilePath};
+    return {};
 }
 
 } // namespace mk

@@ -1,6 +1,7 @@
 #include "core/game/GameEnd.h"
 #include "core/game/GameRows.h"
 #include "core/game/GameStorage.h"
+#include "core/platform/Files.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
 #include "core/shadow/ShadowFile.h"
@@ -22,6 +23,16 @@ const std::string MailFailed =
     "Game complete! However, game was not sent to opponent. The e-mail can only be generated through this "
     "computer's mail system. Please make sure your computer can send e-mail or e-mail will not be generated!";
 
+// A duel's mail that failed leaves its file for the player to send; he is told where it is.
+std::string MailDetail(const ShadowMailResult& mail, const std::string& sentDetail) {
+    if (mail.sent)
+        return sentDetail;
+    if (mail.keptAt.empty())
+        return MailFailed;
+    return MailFailed + " The file has been kept as \"" + PathForDisplay(mail.keptAt) +
+           "\": attach it to an e-mail to your opponent yourself.";
+}
+
 } // namespace
 
 void frmGameboard::EndGame() {
@@ -32,15 +43,14 @@ void frmGameboard::EndGame() {
 
     std::string detail = GameComplete;
     if (world_.GameType == GameKind::ShadowCreate) {
-        detail = EmailShadowGame(world_, *this) ? "Game complete! Game has been sent to your opponent!"
-                                                : MailFailed;
+        detail =
+            MailDetail(EmailShadowGame(world_, *this), "Game complete! Game has been sent to your opponent!");
     } else {
         RecordPlayedGame(world_, game_);
         // The results go back however full the game records are: the creator waits for them.
         if (world_.GameType == GameKind::ShadowPlay) {
-            detail = EmailShadowResults(world_, *this)
-                         ? "Game complete! Records of this game has been sent to your opponent!"
-                         : MailFailed;
+            detail = MailDetail(EmailShadowResults(world_, *this),
+                                "Game complete! Records of this game has been sent to your opponent!");
             InitShadowRecord(world_.store);
         }
     }
@@ -62,9 +72,9 @@ void frmGameboard::tmrEndGame_Timer() {
     tmrEndGame->setEnabled(false);
     screens_.showModal<frmGameComplete>();
     if (PlayAgain == 1 && SameType == 1) {
-        // Another game of the same kind must fit in the game records as a game from the setup must;
+        // Another game of the same kind must fit in the tables as a game from the setup must;
         // when it does not, the player is told so and chooses again on the setup.
-        if (!CheckRoomForGame(world_.store, world_.GameType, SeatCount(world_)))
+        if (!CheckRoomForGame(world_.store, world_.GameType, SeatCount(world_), SeatedPlayers(world_)))
             LeaveFor(ScreenKey::GameType);
         else if (world_.GameType == GameKind::ShadowPlay)
             LeaveFor(ScreenKey::ShadowPlay);

@@ -1,6 +1,8 @@
 #include "gui/game/frmGameComplete.h"
 
+#include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "core/platform/CodePage.h"
 #include "core/records/Words.h"
@@ -31,6 +33,7 @@ frmGameComplete::frmGameComplete(World&, Screens& screens)
     Label1 =
         NewLabel(this, "Label1", "   Game Complete", {120, 120, 5160, 375}, {.pointSize = 14, .bold = true});
     lblDetail = NewLabel(this, "lblDetail", {}, {240, 600, 4920, 1320}, {.wordWrap = true});
+    detailHeight_ = lblDetail->height();
     // Wide enough for the longest choice, "Play another SHADOW-PLAY-COMPLETE game".
     cboGC = NewDropDownList(this, "cboGC", {240, 2040, 4920, 315});
     cmdOK = NewButton(this, "cmdOK", "OK", {2100, 2520, 1200, 375});
@@ -50,6 +53,20 @@ void frmGameComplete::SetGameType(const std::string& gameType) {
 void frmGameComplete::SetDetailMessage(const std::string& message) {
     detailMessage_ = message;
     lblDetail->setText(ToQt(detailMessage_));
+    FitDetail();
+}
+
+// A long message (a mail that failed, with the place its file was kept) gets the lines it needs: the
+// label grows downwards, the choices and the dialog with it. A short one keeps the dialog's own size.
+void frmGameComplete::FitDetail() {
+    const int grow =
+        std::max(detailHeight_, lblDetail->heightForWidth(lblDetail->width())) - lblDetail->height();
+    if (grow == 0)
+        return;
+    lblDetail->resize(lblDetail->width(), lblDetail->height() + grow);
+    for (QWidget* below : std::initializer_list<QWidget*>{cboGC, cmdOK})
+        below->move(below->x(), below->y() + grow);
+    setFixedSize(width(), height() + grow);
 }
 
 void frmGameComplete::cmdOK_Click() {

@@ -26,9 +26,11 @@ class frmGameComplete : public Form {
 
   private:
     void cmdOK_Click();
+    void FitDetail();
 
     Screens& screens_;
     std::string detailMessage_;
+    int detailHeight_ = 0; // the label's height as laid out, the least it keeps
     QLabel* Label1;
     QLabel* lblDetail;
     QComboBox* cboGC;

@@ -1,5 +1,6 @@
 #include "gui/game/frmGameType.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 
@@ -67,9 +68,14 @@ frmGameType::frmGameType(World& world, Screens& screens)
 }
 
 void frmGameType::BuildTypeRows() {
+    // Qt takes every radio button anywhere below the screen for one set with the type buttons, the
+    // count buttons in the frames too: a click on the selected type would then clear it. A group of
+    // their own keeps one type selected.
+    auto* types = new QButtonGroup(this);
     for (int i = 1; i <= 4; ++i) {
         const int top = 180 + (i - 1) * 600;
         optGame[i] = new OptionButton(this, QString("optGame_%1").arg(i));
+        types->addButton(optGame[i]);
         PlaceTwips(optGame[i], 240, top + 60, 300, 255);
         lblGame[i] = NewLinkLabel(this, QString("lblGame_%1").arg(i), ToQt(TypeRows[i].caption),
                                   {600, top, 2280, 375}, {.pointSize = 12}, "Click for more info");

@@ -33,6 +33,12 @@ SetupRefusal NoRoom(const std::string& left) {
     return {"You only have room to play " + left + " more game(s) unless you retire someone!",
             "End of Memory Near", MsgIcon::Exclamation};
 }
+SetupRefusal NoStatsRoom(const std::string& left, const std::string& needed) {
+    return {"You only have room for the statistics of " + left + " more player(s), and this game could add " +
+                needed +
+                "! Play with players who have statistics already, or make room in the statistics first.",
+            "End of Memory Near", MsgIcon::Exclamation};
+}
 SetupRefusal TooFewGames(const std::string& verb) {
     return {"At least three games have to be recorded before you can " + verb + " a Shadow Opponent!",
             "Not Enough Games!", MsgIcon::Critical};
@@ -277,6 +283,42 @@ TEST_F(SetupRulesTest, AShadowDuelIsCreatedOrPlayedFromTheThirdRecordedGameAndCo
         EXPECT_EQ(start.next, c.next);
     }
     EXPECT_EQ(ShadowGamesNeeded, 3);
+}
+
+// A game that ends folds each player into the statistics, a player without a record taking a new one:
+// it is refused before it is played when the statistics cannot take them all. Ann has statistics.
+TEST_F(SetupRulesTest, AGameIsRefusedWhenTheStatisticsCannotTakeEachNewPlayer) {
+    const SetupSeat ann{"Ann", "pw1", true}, bob{"Bob", "Secret", true}, cid{"Cid", "c", true};
+    struct Case {
+        const char* name;
+        std::string type;
+        std::vector<SetupSeat> seats;
+        int statsLeft;
+        int games;
+        std::optional<SetupRefusal> refusal;
+    } cases[] = {
+        {"a new player with no room left", "Competition", {ann, bob}, 0, 3, NoStatsRoom("0", "1")},
+        {"one new player with room for one", "Competition", {ann, bob}, 1, 3, std::nullopt},
+        {"two new players with room for one", "Competition", {bob, cid}, 1, 3, NoStatsRoom("1", "2")},
+        {"a player in several seats takes one record", "Self-Challenge", {bob, bob, bob}, 1, 3, std::nullopt},
+        {"a player with statistics takes none", "Self-Challenge", {ann, ann}, 0, 3, std::nullopt},
+        {"a practice folds nothing", "Practice", {bob, cid}, 0, 3, std::nullopt},
+        {"a created duel folds nothing until it is completed", "Shadow-Create", {bob}, 0, 3, std::nullopt},
+        {"a duel's other player is counted", "Shadow-Play", {ann}, 0, 3, NoStatsRoom("0", "1")},
+        {"a duel's two players", "Shadow-Play-Complete", {bob}, 1, 3, NoStatsRoom("1", "2")},
+        {"a duel's player with statistics", "Shadow-Play-Complete", {ann}, 1, 3, std::nullopt},
+        {"the game records are told of first", "Competition", {bob, cid}, 0, 9998, NoRoom("1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world = std::make_unique<World>();
+        SetUp();
+        world->store.StatsRecords[1][StatsField::Player] = "Ann";
+        world->store.StatsCount = StatsCapacity - c.statsLeft;
+        const SetupStart start = play(c.type, c.seats, c.games);
+        ExpectRefusal(start, c.refusal);
+        EXPECT_EQ(seatsWritten(), !c.refusal.has_value());
+    }
 }
 
 TEST_F(SetupRulesTest, ANumberOfPlayersThatIsNoNumberIsARunTimeErrorThatWritesNothing) {

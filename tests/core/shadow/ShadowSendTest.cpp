@@ -2,10 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "common/FileSizeLimit.h"
 #include "common/TestWorld.h"
+#include "core/platform/Files.h"
 #include "core/shadow/ShadowResults.h"
 #include "core/shadow/ShadowSendFixture.h"
 #include "core/shadow/ShadowTestFiles.h"
@@ -52,7 +54,7 @@ class ShadowSend : public WorldTest {
 
 TEST_F(ShadowSend, TheShadowGameGoesToTheOpponentAsTheFileOnDisk) {
     clock.time = "13:31:09";
-    ASSERT_TRUE(SendShadowGame(*world));
+    ASSERT_TRUE(SendShadowGame(*world).sent);
     EXPECT_EQ(world->store.Shadow.GameTimeEnd, "13:31:09");
     const std::string onDisk = fileBytes(world->store.ShadowFilePath);
     ShadowRecord recorded = AnnsShadowGame();
@@ -69,7 +71,11 @@ TEST_F(ShadowSend, TheShadowGameGoesToTheOpponentAsTheFileOnDisk) {
 }
 
 TEST_F(ShadowSend, TheResultsGoToTheCreatorAndLeaveNoFileBehind) {
-    ASSERT_TRUE(SendShadowResults(*world));
+    writeDataFile("ShadowResults.txt", "an earlier duel's results, not sent yet");
+    const ShadowMailResult mail = SendShadowResults(*world);
+    ASSERT_TRUE(mail.sent);
+    EXPECT_EQ(mail.keptAt, "");
+    EXPECT_EQ(readDataFile("ShadowResults.txt"), "an earlier duel's results, not sent yet");
     const auto mails = sink().Received();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].To, "ann@example.org");
@@ -89,7 +95,7 @@ TEST_F(ShadowSend, TheResultsFileIsPrivateWhileItIsSent) {
                           {"-c", "stat -c '%a %n' \"$TMPDIR\"/*/ \"$TMPDIR\"/*/* > '" + seen.toStdString() +
                                      "'; cat >/dev/null"},
                           20000});
-    const bool sent = SendShadowResults(*world);
+    const bool sent = SendShadowResults(*world).sent;
     SetMailTransport(previous);
     EXPECT_TRUE(sent);
     const QString listing = QString::fromStdString(fileBytes(seen.toStdString()));
@@ -101,14 +107,23 @@ TEST_F(ShadowSend, TheResultsFileIsPrivateWhileItIsSent) {
     EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
-TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsOnlyTheShadowFile) {
+// A mail not sent leaves its file in the data folder, the player's alone, for him to send; the results
+// replace those of an earlier duel whose mail failed too.
+TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsItsFileInTheDataFolder) {
     for (const FailingTransport& failing : FailingTransports) {
         SCOPED_TRACE(failing.what);
+        writeDataFile("ShadowResults.txt", "an earlier duel's results");
         const MailTransport previous = SetMailTransport(failing.transport);
-        EXPECT_FALSE(SendShadowGame(*world));
-        EXPECT_FALSE(SendShadowResults(*world));
+        const ShadowMailResult game = SendShadowGame(*world);
+        const ShadowMailResult results = SendShadowResults(*world);
         SetMailTransport(previous);
+        EXPECT_FALSE(game.sent);
+        EXPECT_EQ(game.keptAt, dataFolder() + "ShadowOpponent.txt");
         EXPECT_NE(fileBytes(world->store.ShadowFilePath), "(none)");
+        EXPECT_FALSE(results.sent);
+        EXPECT_EQ(results.keptAt, dataFolder() + "ShadowResults.txt");
+        EXPECT_EQ(readDataFile("ShadowResults.txt"), ShadowResultsText(world->store) + "\r\n");
+        EXPECT_EQ(QFileInfo(QString::fromStdString(results.keptAt)).permissions() & 0x0077, 0);
         EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
     }
     EXPECT_TRUE(sink().Received().empty());
@@ -117,19 +132,26 @@ TEST_F(ShadowSend, AFailedTransportFailsEitherSendAndKeepsOnlyTheShadowFile) {
 // A file that could not be written is a failed send, even where an older file of that name waits.
 TEST_F(ShadowSend, AFileThatCannotBeWrittenIsNotSentNorAnOlderOne) {
     writeDataFile("ShadowOpponent.txt", "an older duel");
+    writeDataFile("ShadowResults.txt", "an older duel's results");
     {
         const FileSizeLimit full(8); // a disk with no room for either file
-        EXPECT_FALSE(SendShadowGame(*world));
-        EXPECT_FALSE(SendShadowResults(*world));
+        for (const ShadowMailResult& mail : {SendShadowGame(*world), SendShadowResults(*world)}) {
+            EXPECT_FALSE(mail.sent);
+            EXPECT_EQ(mail.keptAt, ""); // the older file is not this game's
+        }
     }
     EXPECT_EQ(readDataFile("ShadowOpponent.txt"), "an older duel");
+    EXPECT_EQ(readDataFile("ShadowResults.txt"), "an older duel's results");
     EXPECT_TRUE(sink().Received().empty());
     EXPECT_TRUE(temporary().Left().isEmpty());
 }
 
 TEST_F(ShadowSend, ResultsThatCannotBeShiftedAreNotSent) {
     world->store.GameRecords[2][GameField::TotalPts] = std::string("2\x01");
-    EXPECT_FALSE(SendShadowResults(*world));
+    const ShadowMailResult mail = SendShadowResults(*world);
+    EXPECT_FALSE(mail.sent);
+    EXPECT_EQ(mail.keptAt, "");
+    EXPECT_FALSE(FileExists(world->store.ShadowResultsFilePath));
     EXPECT_TRUE(sink().Received().empty());
     EXPECT_TRUE(temporary().Left().isEmpty());
 }

@@ -508,10 +508,13 @@ TEST_F(SplashTest, TheTemporaryFilesOfSavesCutShortAreRemovedAndThePlayersOwnCop
     writeEveryFile();
     // Named as a save names its temporary file: the data file's name, the program's mark and eight
     // hexadecimal digits.
-    const std::vector<std::string> leftovers = {
-        "pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d",    "sf1.ini.MirraboKelvaro-unsaved-00000000",
-        "mf1.ini.MirraboKelvaro-unsaved-ffffffff",    "vitals1.ini.MirraboKelvaro-unsaved-9e3779b9",
-        "VX/gf1.ini.MirraboKelvaro-unsaved-deadbeef", "ShadowOpponent.txt.MirraboKelvaro-unsaved-12345678"};
+    const std::vector<std::string> leftovers = {"pl1.ini.MirraboKelvaro-unsaved-0a1b2c3d",
+                                                "sf1.ini.MirraboKelvaro-unsaved-00000000",
+                                                "mf1.ini.MirraboKelvaro-unsaved-ffffffff",
+                                                "vitals1.ini.MirraboKelvaro-unsaved-9e3779b9",
+                                                "VX/gf1.ini.MirraboKelvaro-unsaved-deadbeef",
+                                                "ShadowOpponent.txt.MirraboKelvaro-unsaved-12345678",
+                                                "ShadowResults.txt.MirraboKelvaro-unsaved-87654321"};
     for (const std::string& name : leftovers)
         writeDataFile(name, "half a save");
     // Files a person names: copies beside the data files, also those named as the earlier editions named

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,24 @@ class GameboardTest : public WorldTest {
     }
 
     static std::string password(const std::string& name) { return "pw-" + name; }
+
+    // The statistics records of other players, every figure 0, up to the count; the names given lose
+    // theirs (renamed, as if they had never played).
+    void fillStats(int count, const std::vector<std::string>& withoutStatistics = {}) {
+        RecordStore& store = world->store;
+        for (int i = 1; i <= count; ++i) {
+            StatsRecord& stats = store.StatsRecords[i];
+            const std::string& player = stats[StatsField::Player];
+            if (i <= store.StatsCount && std::find(withoutStatistics.begin(), withoutStatistics.end(),
+                                                   player) == withoutStatistics.end())
+                continue;
+            stats[StatsField::Player] = "S" + std::to_string(i);
+            stats[StatsField::HostNumber] = "4242";
+            for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
+                stats[field] = "0";
+        }
+        store.StatsCount = count;
+    }
 
     // The game setup as the main menu's "PLAY GAME" opens it.
     frmGameType& openSetup() {

@@ -11,6 +11,14 @@
 
 namespace mk::test {
 
+// The end-of-game detail of a duel's game whose mail failed, its file kept at the path for the player.
+inline std::string MailFailedDetail(const std::string& keptAt) {
+    return "Game complete! However, game was not sent to opponent. The e-mail can only be generated "
+           "through this computer's mail system. Please make sure your computer can send e-mail or e-mail "
+           "will not be generated! The file has been kept as \"" +
+           keptAt + "\": attach it to an e-mail to your opponent yourself.";
+}
+
 // The creator's recorded game replayed by the board as seat 2 of a "Shadow-Play" game, its steps
 // paced by the board's timers, fired here through the timer seam.
 class ShadowBoardTest : public GameboardTest {

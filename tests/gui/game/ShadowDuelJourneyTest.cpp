@@ -119,6 +119,19 @@ class ShadowDuel : public ShadowBoardTest {
         press(control<QPushButton>(&setup, "cmdOK"));
     }
 
+    // Ann's "Shadow-Create" against Bob, up to its board. Whether the board has come.
+    bool createDuel() {
+        letsPlay("optCreate", "Ann");
+        auto* create = screens->find<frmShadowCreate>();
+        if (!create)
+            return false;
+        control<QComboBox>(create, "cboEmail_1")->setEditText("bob@example.com");
+        control<QComboBox>(create, "cboEmail_2")->setEditText("ann@example.com");
+        press(control<QPushButton>(create, "cmdOK"));
+        board = screens->find<frmGameboard>();
+        return board != nullptr;
+    }
+
     // A received file saved by its player; loaded on the open shadow-play or shadow-complete screen.
     template <class F> F* loadReceived(const std::string& savedAs, const QByteArray& bytes) {
         const std::string path = home->path().toStdString() + "/downloads/" + savedAs;
@@ -199,14 +212,7 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
     // ---- A: Ann creates the duel with turns of one, two and three rolls and a typed die.
     at(A);
     clock.time = "09:00:00";
-    letsPlay("optCreate", "Ann");
-    auto* create = screens->find<frmShadowCreate>();
-    ASSERT_NE(create, nullptr);
-    control<QComboBox>(create, "cboEmail_1")->setEditText("bob@example.com");
-    control<QComboBox>(create, "cboEmail_2")->setEditText("ann@example.com");
-    press(control<QPushButton>(create, "cmdOK"));
-    board = screens->find<frmGameboard>();
-    ASSERT_NE(board, nullptr);
+    ASSERT_TRUE(createDuel());
 
     turn("66666", "msfNumbers", 1);
     roll("55123");
@@ -381,6 +387,48 @@ TEST_F(ShadowDuel, CreatedOnOneComputerPlayedOnAnotherCompletedOnTheFirst) {
         EXPECT_EQ(world->store.PlayerCount, players);
     }
     EXPECT_EQ(sink().Received().size(), 2u);
+}
+
+// Neither mail can be sent: each player sends the file the game kept in his data folder himself, and the
+// duel is completed from it as from a mail, both its games recorded on the creator's computer.
+TEST_F(ShadowDuel, CompletedFromTheFilesKeptWhenNeitherMailCouldBeSent) {
+    const MailTransport previous = SetMailTransport(FailingTransports[0].transport);
+    at(A);
+    ASSERT_TRUE(createDuel());
+    for (int round = 1; round <= 12; ++round)
+        turn("66666", round <= 6 ? "msfNumbers" : "msfBlackjack", (round - 1) % 6 + 1);
+    EXPECT_EQ(endGame(2).detail, MailFailedDetail(A.folder + "ShadowOpponent.txt"));
+    const QByteArray duel = QByteArray::fromStdString(FileBytes(A.folder + "ShadowOpponent.txt"));
+
+    at(B);
+    letsPlay("optPlay", "Bob");
+    ASSERT_TRUE(goOnWith<frmShadowPlay>("duel.txt", duel, "Ann"));
+    for (int round = 1; round <= 12; ++round) {
+        turn("11111", round <= 6 ? "msfNumbers" : "msfBlackjack", (round - 1) % 6 + 1);
+        shadowTurn();
+    }
+    EXPECT_EQ(endGame(2).detail, MailFailedDetail(B.folder + "ShadowResults.txt"));
+    const QByteArray results = QByteArray::fromStdString(FileBytes(B.folder + "ShadowResults.txt"));
+
+    at(A);
+    letsPlay("optComplete", "Ann");
+    ASSERT_TRUE(goOnWith<frmShadowComplete>("results.txt", results, "Bob"));
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().title, "And The Winner Is...");
+    endGame(2);
+    SetMailTransport(previous);
+
+    const RecordStore& store = world->store;
+    ASSERT_EQ(store.GameCount, 5);
+    EXPECT_EQ(store.GameRecords[4][GameField::Player], "Bob");
+    EXPECT_EQ(store.GameRecords[5][GameField::Player], "Ann");
+    for (int number : {4, 5}) {
+        EXPECT_EQ(store.GameRecords[number][GameField::Type], "Competition");
+        EXPECT_EQ(store.GameRecords[number][GameField::Completed], "yes");
+    }
+    ASSERT_NE(StatsOf(store, "Bob"), nullptr);
+    EXPECT_EQ((*StatsOf(store, "Ann"))[StatsField::CGames], "1");
+    EXPECT_TRUE(sink().Received().empty());
 }
 
 } // namespace

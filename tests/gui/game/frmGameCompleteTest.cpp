@@ -109,5 +109,29 @@ TEST_F(frmGameCompleteTest, TheDetailMessageIsShown) {
     EXPECT_EQ(form.windowTitle(), "Game Complete");
 }
 
+// A message with the place of a kept file is read whole: the dialog grows for its lines, the choices
+// below it, and goes back to its size for a short message.
+TEST_F(frmGameCompleteTest, ALongDetailMessageGetsTheLinesItNeeds) {
+    auto& form = dialog("Shadow-Play");
+    form.SetDetailMessage("Game complete!");
+    const QSize designed = form.size();
+    auto* detail = form.findChild<QLabel*>("lblDetail");
+    const std::string kept =
+        "Game complete! However, game was not sent to opponent. The e-mail can only be generated through "
+        "this computer's mail system. Please make sure your computer can send e-mail or e-mail will not be "
+        "generated! The file has been kept as \"/home/annie/.local/share/Kelvaro Ambrel 2002/"
+        "ShadowResults.txt\": attach it to an e-mail to your opponent yourself.";
+    form.SetDetailMessage(kept);
+    EXPECT_GE(detail->height(), detail->heightForWidth(detail->width()));
+    EXPECT_GT(form.height(), designed.height());
+    for (const char* below : {"cboGC", "cmdOK"}) {
+        const QRect place = form.findChild<QWidget*>(below)->geometry();
+        EXPECT_GE(place.top(), detail->geometry().bottom()) << below;
+        EXPECT_LE(place.bottom(), form.height()) << below;
+    }
+    form.SetDetailMessage("Game complete!");
+    EXPECT_EQ(form.size(), designed);
+}
+
 } // namespace
 } // namespace mk

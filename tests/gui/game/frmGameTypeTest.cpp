@@ -290,7 +290,7 @@ TEST_F(frmGameTypeTest, TheRoomTestCountsEveryRecordTheGameWillAppend) {
         world->store.GameCount = c.games;
         EXPECT_EQ(GameFits(world->store, c.type, c.seats), c.fits) << c.type << " " << c.games;
         Messages().clear();
-        EXPECT_EQ(CheckRoomForGame(world->store, c.type, c.seats), c.fits);
+        EXPECT_EQ(CheckRoomForGame(world->store, c.type, c.seats, {}), c.fits);
         EXPECT_EQ(Messages().shown.size(), c.fits ? 0u : 1u);
     }
 }
@@ -514,6 +514,32 @@ TEST_F(frmGameTypeTest, TheChosenTypeLabelTurnsOrangeAndTheOthersBlue) {
     EXPECT_EQ(world->GameType, "Practice");
     EXPECT_EQ(world->NumberOfPlayers, "2");
     EXPECT_TRUE(option("optCom_2")->isChecked()) << "a count frame keeps its choice";
+}
+
+// A click on the selected type's button keeps it selected, the only type selected, and the game in hand
+// is that type; its count frame keeps its choice.
+TEST_F(frmGameTypeTest, AClickOnTheSelectedTypeKeepsItSelected) {
+    addRoster();
+    open();
+    const struct {
+        const char* type;
+        const char* count;
+        const char* game;
+    } rows[] = {{"optGame_1", "optPra_1", "Practice"},
+                {"optGame_2", "optSel_1", "Self-Challenge"},
+                {"optGame_3", "optCom_2", "Competition"},
+                {"optGame_4", "optCreate", "Shadow-Create"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        click(row.type);
+        click(row.type);
+        for (int i = 1; i <= 4; ++i) {
+            const QString name = QString("optGame_%1").arg(i);
+            EXPECT_EQ(option(name)->isChecked(), name == row.type) << name.toStdString();
+        }
+        EXPECT_TRUE(option(row.count)->isChecked());
+        EXPECT_EQ(world->GameType, row.game);
+    }
 }
 
 TEST_F(frmGameTypeTest, ATypeLabelDescribesItsType) {

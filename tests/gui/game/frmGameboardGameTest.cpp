@@ -321,6 +321,33 @@ TEST_F(Game, AnotherGameThatNoLongerFitsIsRefusedAndTheSetupComesUp) {
     EXPECT_EQ(world->store.GameCount, GameCapacity - 1);
 }
 
+// The statistics have room for two more players, and only Ann has a record: a game with three new
+// players is refused at the setup, one with two is played and folds each of them, and another game of
+// the same players needs no room.
+TEST_F(Game, AGameIsPlayedOnlyWhenTheStatisticsCanTakeEachOfItsNewPlayers) {
+    fillStats(StatsCapacity - 2, {"Bob", "Cid", "Dee"});
+    openSetup();
+    EXPECT_EQ(playFromSetup("optGame_3", "optCom_4", {"Ann", "Bob", "Cid", "Dee"}), nullptr);
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().text,
+              "You only have room for the statistics of 2 more player(s), and this game "
+              "could add 3! Play with players who have statistics already, or make "
+              "room in the statistics first.");
+    EXPECT_EQ(Messages().last().title, "End of Memory Near");
+    Messages().clear();
+
+    ASSERT_NE(playFromSetup("optGame_3", "optCom_3", {"Ann", "Bob", "Cid"}), nullptr);
+    playWholeGame(3);
+    ASSERT_EQ(world->store.StatsCount, StatsCapacity);
+    EXPECT_EQ(world->store.StatsRecords[StatsCapacity - 1][StatsField::Player], "Bob");
+    EXPECT_EQ(world->store.StatsRecords[StatsCapacity][StatsField::Player], "Cid");
+    EXPECT_EQ(world->store.StatsRecords[StatsCapacity][StatsField::CGames], "1");
+    EXPECT_EQ(world->store.StatsRecords[1][StatsField::CGames], "1");
+    EXPECT_EQ(endGame(0).detail, "Game complete!");
+    EXPECT_TRUE(Messages().shown.empty());
+    EXPECT_EQ(screens->find<frmGameboard>(), board) << "the same players play again";
+}
+
 TEST_F(Game, AFullTableEndsInTheErrorExitWithoutAFalseCount) {
     world->store.GameCount = GameCapacity - 1;
     open("Competition", {"Ann", "Bob"});

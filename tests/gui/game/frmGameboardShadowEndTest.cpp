@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "gui/game/ShadowBoardFixture.h"
+#include "gui/game/frmGameType.h"
 #include "gui/game/shadow/frmShadowComplete.h"
 #include "gui/game/shadow/frmShadowPlay.h"
 
@@ -54,6 +55,25 @@ TEST_F(ShadowEndDialog, PlayAnotherOpensTheShadowScreenOfTheSameStep) {
         world->CurrentForm = "frmMain";
         shown->Unload();
     }
+}
+
+// The next duel's creator is known only once his file is read: another duel is played only while the
+// statistics have room for him.
+TEST_F(ShadowEndDialog, PlayAnotherDuelNeedsRoomForTheNextCreatorsStatistics) {
+    fillStats(StatsCapacity - 2, {"Ann", "Cid"});
+    openDuel(OneRollGame());
+    playDuel();
+    ASSERT_EQ(world->store.StatsCount, StatsCapacity); // Ann and Cid, each folded
+    Messages().clear();
+    endGame(0);
+    ASSERT_EQ(Messages().shown.size(), 1u);
+    EXPECT_EQ(Messages().last().text,
+              "You only have room for the statistics of 0 more player(s), and this game "
+              "could add 1! Play with players who have statistics already, or make "
+              "room in the statistics first.");
+    EXPECT_EQ(screens->find<frmGameboard>(), nullptr);
+    ASSERT_NE(screens->find<frmGameType>(), nullptr);
+    EXPECT_TRUE(screens->find<frmGameType>()->isVisible());
 }
 
 } // namespace

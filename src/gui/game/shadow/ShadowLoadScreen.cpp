@@ -19,8 +19,11 @@ namespace {
 
 const QString ReadComplete = "Read Complete!";
 
-QString PathText(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+// The saved path as its tool tip shows it: as written, on one line, even where a folder's name looks
+// like markup (a tool tip takes any text that might be rich text for rich text).
+QString PathToolTip(const std::string& path) {
+    return "<p style=\"white-space:pre\">" +
+           QFile::decodeName(QByteArray::fromStdString(path)).toHtmlEscaped() + "</p>";
 }
 
 } // namespace
@@ -65,7 +68,7 @@ ShadowLoadScreen::ShadowLoadScreen(World& world, Screens& screens, const ShadowS
 
 void ShadowLoadScreen::Form_Load() {
     if (FileExists(SavedPath()))
-        lblLoadSaved->setToolTip(PathText(SavedPath()));
+        lblLoadSaved->setToolTip(PathToolTip(SavedPath()));
     else
         lblLoadSaved->setEnabled(false);
 }
@@ -78,7 +81,7 @@ void ShadowLoadScreen::OfferSavedPath() {
     if (!FileExists(SavedPath()))
         return;
     lblLoadSaved->setEnabled(true);
-    lblLoadSaved->setToolTip(PathText(SavedPath()));
+    lblLoadSaved->setToolTip(PathToolTip(SavedPath()));
 }
 
 void ShadowLoadScreen::lblLoad_Click() {

@@ -1,6 +1,5 @@
 #include "gui/game/shadow/ShadowMail.h"
 
-#include "core/shadow/ShadowSend.h"
 #include "gui/widgets/Form.h"
 
 namespace mk {
@@ -27,12 +26,12 @@ class BoardWaits {
 
 } // namespace
 
-bool EmailShadowGame(World& world, Form& board) {
+ShadowMailResult EmailShadowGame(World& world, Form& board) {
     const BoardWaits waits(board);
     return SendShadowGame(world);
 }
 
-bool EmailShadowResults(World& world, Form& board) {
+ShadowMailResult EmailShadowResults(World& world, Form& board) {
     const BoardWaits waits(board);
     return SendShadowResults(world);
 }

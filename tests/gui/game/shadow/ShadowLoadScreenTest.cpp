@@ -256,11 +256,11 @@ TEST_F(ShadowLoadScreenTest, TheCompleteScreenRefusesEachFileItCannotRecordAndCh
 }
 
 TEST_F(ShadowLoadScreenTest, TheSavedLocationLoadsInOneClickAndIsDroppedWhenNotCompatible) {
-    const std::string good = receive("saved.txt", annsGame());
+    const std::string good = receive("<i>saved</i>  file.txt", annsGame()); // shown as written
     store().Vitals[VitalsField::ShadowPlayFolder] = good;
     openPlay();
     EXPECT_TRUE(label("lblLoadSaved")->isEnabled());
-    EXPECT_EQ(label("lblLoadSaved")->toolTip().toStdString(), good);
+    EXPECT_EQ(test::ShownToolTip(*label("lblLoadSaved")), good);
     click(label("lblLoadSaved"));
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(opponent(), "Ann");

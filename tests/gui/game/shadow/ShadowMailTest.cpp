@@ -10,10 +10,6 @@
 namespace mk::test {
 namespace {
 
-const std::string MailFailed =
-    "Game complete! However, game was not sent to opponent. The e-mail can only be generated through this "
-    "computer's mail system. Please make sure your computer can send e-mail or e-mail will not be generated!";
-
 // The mails at the end of a shadow duel's games, as the board sends them and tells how it went.
 class ShadowMail : public ShadowBoardTest {
   protected:
@@ -82,8 +78,9 @@ TEST_F(ShadowMail, ResultsGoBackEvenWhenTheGameRecordsAreNearlyFull) {
     EXPECT_EQ(endGame(2).detail, "Game complete! Records of this game has been sent to your opponent!");
 }
 
-// Whatever stops the mail, the game stays recorded and the player is told; no results file stays.
-TEST_F(ShadowMail, AResultsMailThatFailsSaysSoAndKeepsTheRecords) {
+// Whatever stops the mail, the game stays recorded and the player is told where its results wait for
+// him to send them; nothing stays among the temporary files.
+TEST_F(ShadowMail, AResultsMailThatFailsSaysSoAndKeepsTheRecordsAndTheFile) {
     for (const FailingTransport& failing : FailingTransports) {
         SCOPED_TRACE(failing.what);
         world->store.GameCount = 0;
@@ -93,8 +90,9 @@ TEST_F(ShadowMail, AResultsMailThatFailsSaysSoAndKeepsTheRecords) {
         expectDuelRecorded(2);
         EXPECT_TRUE(temporary().Left().isEmpty()) << temporary().Left().join(" ").toStdString();
         EXPECT_TRUE(board->isEnabled());
+        EXPECT_FALSE(readDataFile("ShadowResults.txt").empty()); // read back whole by the duel's test
         const EndDialog dialog = endGame(2);
-        EXPECT_EQ(dialog.detail, MailFailed);
+        EXPECT_EQ(dialog.detail, MailFailedDetail(dataFolder() + "ShadowResults.txt"));
     }
     EXPECT_TRUE(sink().Received().empty());
 }
@@ -118,7 +116,7 @@ TEST_F(ShadowMail, AShadowGameMailThatFailsSaysSoAndKeepsTheFile) {
         SetMailTransport(previous);
         EXPECT_FALSE(readDataFile("ShadowOpponent.txt").empty());
         EXPECT_TRUE(board->isEnabled());
-        EXPECT_EQ(endGame(2).detail, MailFailed);
+        EXPECT_EQ(endGame(2).detail, MailFailedDetail(dataFolder() + "ShadowOpponent.txt"));
     }
     EXPECT_TRUE(sink().Received().empty());
 }

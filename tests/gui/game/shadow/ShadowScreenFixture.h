@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTextDocument>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,16 @@
 #include "gui/widgets/Form.h"
 
 namespace mk::test {
+
+// The text a control's tool tip shows.
+inline std::string ShownToolTip(const QWidget& control) {
+    QTextDocument shown;
+    if (Qt::mightBeRichText(control.toolTip()))
+        shown.setHtml(control.toolTip());
+    else
+        shown.setPlainText(control.toolTip());
+    return shown.toPlainText().toStdString();
+}
 
 // Answers each dialog from a script (a cancel once the script is empty) and remembers how it was asked.
 class ScriptedFileDialogs : public FileDialogBackend {

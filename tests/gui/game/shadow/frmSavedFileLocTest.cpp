@@ -64,7 +64,7 @@ class SavedFileLocTest : public test::ShadowScreenTest {
 TEST_F(SavedFileLocTest, TheCallerNamesTheKindAndItsSavedPathIsTheOneStored) {
     for (const Kind& kind : {Play, Complete}) {
         SCOPED_TRACE(kind.caller);
-        const std::string path = receive("saved.txt", "text");
+        const std::string path = receive("<b>saved</b>.txt", "text"); // shown as written
         openCaller(kind);
         EXPECT_FALSE(control<ClickLabel>(caller, "lblLoadSaved")->isEnabled());
         onLocationScreen([&](frmSavedFileLoc& location) {
@@ -79,7 +79,7 @@ TEST_F(SavedFileLocTest, TheCallerNamesTheKindAndItsSavedPathIsTheOneStored) {
         // The load label takes the new path at once.
         ClickLabel* saved = control<ClickLabel>(caller, "lblLoadSaved");
         EXPECT_TRUE(saved->isEnabled());
-        EXPECT_EQ(saved->toolTip().toStdString(), path);
+        EXPECT_EQ(test::ShownToolTip(*saved), path);
         if (kind.field == Complete.field) {
             EXPECT_EQ(screens->find<frmShadowPlay>(), nullptr) << "asking for the kind makes no play screen";
         }

@@ -1,0 +1,31 @@
+// On every screen a click on the selected option button leaves it selected. Qt takes radio buttons
+// anywhere below one parent for one set, so a set beside frames of other buttons could lose its choice.
+
+#include <QTest>
+
+#include "EveryScreen.h"
+#include "gui/widgets/OptionButton.h"
+
+namespace mk::test {
+namespace {
+
+using OptionButtonLookTest = EveryScreenTest;
+
+TEST_F(OptionButtonLookTest, AClickOnTheSelectedButtonKeepsItSelected) {
+    for (const ScreenCase& c : EveryScreen) {
+        SCOPED_TRACE(c.screen);
+        c.whileShown(*world, *screens, [&](Form& screen) {
+            for (OptionButton* button : screen.findChildren<OptionButton*>()) {
+                if (!button->isChecked() || !button->isEnabled() || !button->isVisible())
+                    continue;
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                EXPECT_TRUE(button->isChecked()) << button->objectName().toStdString();
+            }
+        });
+        EXPECT_EQ(endings + stops, 0);
+        renewScreens();
+    }
+}
+
+} // namespace
+} // namespace mk::test
