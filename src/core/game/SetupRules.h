@@ -38,9 +38,10 @@ constexpr int ShadowGamesNeeded = 3;
 // The checks of "Let's Play!" in turn: every seat in play chosen; each seat's password, in roster
 // order and within an entry in seat order; a Self-Challenge's seats all seat 1's player; no
 // Competition player in two seats; room for the game's records and its players' statistics
-// (NumberOfPlayers that is not a number is a run-time error). A refusal among these writes nothing. Then each
-// seat in play becomes its entry of GamePlayers with this computer's host number, and the type decides the
-// next screen; a shadow duel with too few recorded games is refused after the seats are written.
+// (NumberOfPlayers that is not a number is a run-time error). A refusal among these writes nothing.
+// Then each seat in play becomes its entry of GamePlayers with this computer's host number, and the
+// type decides the next screen; a shadow duel with too few recorded games is refused after the seats
+// are written.
 SetupStart LetsPlay(World& world, const SetupSeats& seats);
 
 } // namespace mk
