@@ -1,17 +1,20 @@
 // The shadow duels on the board at full tables: 9999 game and statistics records, 999 players in the
 // roster, the creator last. Measured are the end of a "Shadow-Play" game without the send itself (no
-// transport runs), the display of a completed duel, and each of the shadow seat's timer steps with the
-// board's refresh after it.
+// transport runs: the results are kept in the data folder), the display of a completed duel, and each of the
+// shadow seat's timer steps with the board's refresh after it.
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "BoardTable.h"
+#include "core/platform/Files.h"
 #include "core/platform/Mailer.h"
+#include "core/records/DataFiles.h"
 
 namespace mk {
 namespace {
@@ -103,17 +106,20 @@ const bool ShadowTimerStepsRegistered = [] {
 }();
 
 // The shadow's last cash-out: ranks at the time, the two game records appended up to the full 9999,
-// the fold and the ranking; the results file made and its mail attempted on a missing transport.
+// the fold and the ranking; the results file made, its mail attempted on a missing transport, and the
+// file kept in the data folder for the player to send.
 void BM_ShadowPlayGameEnd(benchmark::State& state) {
     const int before = GameCapacity - 2;
     Table table(before, Players);
     SeatDuel(table.world());
-    // No transport to run, and the results file on memory-backed storage where the system has one:
-    // the send's own process and disk are left out.
+    // No transport to run, and the results file and the data folder on memory-backed storage where the
+    // system has one: the send's own process and disk are left out.
     const MailTransport previous = SetMailTransport({"", {}, 1000});
     const QByteArray temporary = qgetenv("TMPDIR");
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
+    const QTemporaryDir dataFolder;
+    SetDataPaths(table.world().store, dataFolder.path().toStdString() + "/");
     for (auto _ : state) {
         state.PauseTiming();
         table.world().store.GameCount = before;
@@ -137,8 +143,9 @@ void BM_ShadowPlayGameEnd(benchmark::State& state) {
         state.ResumeTiming();
         Timer(board, "tmrChooseDelay")->tick();
         state.PauseTiming();
-        if (table.world().store.GameCount != GameCapacity)
-            state.SkipWithError("the game was not recorded");
+        if (table.world().store.GameCount != GameCapacity ||
+            !FileExists(table.world().store.ShadowResultsFilePath))
+            state.SkipWithError("the game was not recorded, or its results were not kept");
         table.CloseBoard();
         state.ResumeTiming();
     }
