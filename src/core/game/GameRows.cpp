@@ -14,8 +14,9 @@ int SeatCount(const World& world) {
 }
 
 std::vector<std::string> SeatedPlayers(const World& world) {
+    const int seats = SeatCount(world);
     std::vector<std::string> players;
-    for (int seat = 1; seat <= SeatCount(world); ++seat)
+    for (int seat = 1; seat <= seats; ++seat)
         players.push_back(world.GamePlayers[static_cast<std::size_t>(seat - 1)].Name);
     return players;
 }

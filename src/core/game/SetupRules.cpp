@@ -58,11 +58,7 @@ std::optional<SetupRefusal> RefusedCompetition(const SetupSeats& seats, int inPl
     return std::nullopt;
 }
 
-std::optional<SetupRefusal> RefusedForRoom(const World& world, const SetupSeats& seats) {
-    std::vector<std::string> players;
-    for (int k = 1; k <= 4; ++k)
-        if (SeatOf(seats, k).inPlay)
-            players.push_back(SeatOf(seats, k).player);
+std::optional<SetupRefusal> RefusedForRoom(const World& world, const std::vector<std::string>& players) {
     const std::optional<std::string> warning =
         NoRoomForGame(world.store, world.GameType, static_cast<int>(Val(world.NumberOfPlayers)), players);
     if (!warning)
@@ -95,10 +91,11 @@ SetupNext NextScreen(const std::string& type) {
 } // namespace
 
 SetupStart LetsPlay(World& world, const SetupSeats& seats) {
-    int inPlay = 0;
+    std::vector<std::string> players; // of the seats in play, seat 1 first
     for (int k = 1; k <= 4; ++k)
         if (SeatOf(seats, k).inPlay)
-            ++inPlay;
+            players.push_back(SeatOf(seats, k).player);
+    const int inPlay = static_cast<int>(players.size());
     std::optional<SetupRefusal> refusal = RefusedUnchosenSeat(seats);
     if (!refusal)
         refusal = RefusedPassword(world.store, seats);
@@ -107,7 +104,7 @@ SetupStart LetsPlay(World& world, const SetupSeats& seats) {
     if (!refusal && world.GameType == GameKind::Competition)
         refusal = RefusedCompetition(seats, inPlay);
     if (!refusal)
-        refusal = RefusedForRoom(world, seats);
+        refusal = RefusedForRoom(world, players);
     if (refusal)
         return {refusal};
 
