@@ -43,6 +43,19 @@ void WorldTest::TearDown() {
     SetEndHandler([](int code) { ADD_FAILURE() << "program ended outside a test, code " << code; });
 }
 
+void LeaveRemovedStatsRecord(RecordStore& store) {
+    StatsRecord& removed = store.StatsRecords[store.StatsCount + 1];
+    removed[StatsField::Player] = "Gone";
+    removed[StatsField::HostNumber] = "31";
+    for (std::size_t field = StatsField::OGComplete; field <= StatsRecord::FieldCount; ++field)
+        removed[field] = "8998";
+}
+
+void ExpectSameStatsRecord(const StatsRecord& made, const StatsRecord& expected) {
+    for (std::size_t field = 1; field <= StatsRecord::FieldCount; ++field)
+        EXPECT_EQ(made[field], expected[field]) << "statistics field " << field;
+}
+
 void WorldTest::initEveryRecord() {
     RecordStore& store = world->store;
     SetDataPaths(store, dataFolder());

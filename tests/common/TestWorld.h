@@ -34,6 +34,13 @@ class ScriptedRandom : public RandomSource {
     double Rnd() override;
 };
 
+// Leaves the slot after the last statistics record as the record editor leaves one it took off the end
+// of the table: still holding every figure of the record that stood there.
+void LeaveRemovedStatsRecord(RecordStore& store);
+
+// Expects two statistics records to hold the same text in every field.
+void ExpectSameStatsRecord(const StatsRecord& made, const StatsRecord& expected);
+
 class WorldTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -31,17 +31,4 @@ CommitReport NoRoomReport() {
             "records, 999 players)."};
 }
 
-PlayerRecord& AppendPlayer(RecordStore& store) {
-    PlayerRecord& player = store.PlayerList[++store.PlayerCount];
-    player = PlayerRecord{};
-    player[PlayerField::QualityPts] = "0";
-    return player;
-}
-
-StatsRecord& ClearNextStatsSlot(RecordStore& store) {
-    StatsRecord& stats = store.StatsRecords[store.StatsCount + 1];
-    stats = StatsRecord{};
-    return stats;
-}
-
 } // namespace mk

@@ -31,12 +31,4 @@ inline bool Fits(int count, int added, int capacity) {
     return added <= capacity - count;
 }
 
-// The next roster entry, as the start-up reset leaves a slot (nothing of an entry that stood there
-// before), PlayerCount raised to it.
-PlayerRecord& AppendPlayer(RecordStore& store);
-
-// The next statistics slot emptied, so that a record made in it starts from nothing that stood there
-// before; StatsCount unchanged.
-StatsRecord& ClearNextStatsSlot(RecordStore& store);
-
 } // namespace mk

@@ -12,6 +12,7 @@
 #include "core/exchange/ExchangeProgressText.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/GameRecordServices.h"
+#include "core/records/Init.h"
 #include "core/records/RecordPrefetch.h"
 #include "core/records/TableCount.h"
 #include "core/records/Words.h"
@@ -222,8 +223,6 @@ void Append(World& world, const LoadedRecords& loaded, const Plan& plan, Loading
             const GameRecord& game = loaded.Games[step.received];
             store.GameRecords[++world.GameToFold] = game;
             TakeRoster(store, step, game[GameField::Player], loaded.GameRoster[step.received]);
-            if (!step.statsRecord)
-                ClearNextStatsSlot(store);
             folds.Fold(step.statsRecord);
             if (s == plan.lastRanked)
                 folds.Rank();

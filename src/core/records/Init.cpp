@@ -25,13 +25,22 @@ void InitMemorySettings(RecordStore& store) {
     store.Memory[MemoryField::RecentEmailSlot] = "0";
 }
 
+PlayerRecord ClearedPlayerRecord() {
+    PlayerRecord player;
+    player[PlayerField::QualityPts] = "0";
+    return player;
+}
+
 void InitPlayerList(RecordStore& store) {
-    for (int i = 1; i <= PlayerCapacity; ++i) {
-        auto& player = store.PlayerList[i];
-        for (std::size_t field = PlayerField::Name; field <= PlayerField::Password; ++field)
-            player[field].clear();
-        player[PlayerField::QualityPts] = "0";
-    }
+    for (int i = 1; i <= PlayerCapacity; ++i)
+        store.PlayerList[i] = ClearedPlayerRecord();
+}
+
+PlayerRecord& AppendPlayer(RecordStore& store) {
+    PlayerRecord& player = store.PlayerList[store.PlayerCount + 1];
+    ++store.PlayerCount;
+    player = ClearedPlayerRecord();
+    return player;
 }
 
 void InitGameRecords(RecordStore& store) {
@@ -45,6 +54,15 @@ void InitStatsRecords(RecordStore& store) {
     stats[StatsField::HostNumber].clear();
     for (std::size_t field = 3; field <= StatsRecord::FieldCount; ++field)
         stats[field] = "0";
+}
+
+StatsRecord& ClearNextStatsSlot(RecordStore& store) {
+    const int next = store.StatsCount + 1;
+    StatsRecord& stats = store.StatsRecords[next];
+    stats = StatsRecord{};
+    if (next == 1)
+        InitStatsRecords(store);
+    return stats;
 }
 
 void FillBlankStatsFields(RecordStore& store, int recordNumber) {

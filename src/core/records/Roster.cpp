@@ -4,6 +4,7 @@
 
 #include "core/platform/Clock.h"
 #include "core/records/GameRecordServices.h"
+#include "core/records/Init.h"
 #include "core/records/Words.h"
 #include "core/util/Text.h"
 
@@ -72,8 +73,7 @@ void MakeAdministrator(RecordStore& store, const std::string& name, const std::s
 }
 
 void AddPlayer(RecordStore& store, const std::string& name, const std::string& password) {
-    PlayerRecord& player = store.PlayerList[store.PlayerCount + 1];
-    ++store.PlayerCount;
+    PlayerRecord& player = AppendPlayer(store);
     player[PlayerField::HomeHost] = store.Vitals[VitalsField::HostNumber];
     // Every player takes the installation's name; the computer box names it only for the first.
     player[PlayerField::HostName] = store.Vitals[VitalsField::HostName];

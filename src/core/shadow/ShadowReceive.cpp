@@ -1,6 +1,7 @@
 #include "core/shadow/ShadowReceive.h"
 
 #include "core/platform/Files.h"
+#include "core/records/Init.h"
 #include "core/records/Roster.h"
 #include "core/records/Words.h"
 #include "core/shadow/ShadowChecks.h"
@@ -56,7 +57,7 @@ PlayerRecord OpponentEntry(const RecordStore& store, int entry, const std::strin
                            const std::string& password) {
     PlayerRecord player;
     if (entry == 0) {
-        player[PlayerField::QualityPts] = "0";
+        player = ClearedPlayerRecord();
         player[PlayerField::Name] = name;
         player[PlayerField::Status] = PlayerStatus::Active;
         player[PlayerField::Skill] = "Unknown";

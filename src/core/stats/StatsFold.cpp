@@ -136,13 +136,13 @@ void SeedRecord(StatsRecord& stats, const Game& game) {
 }
 
 // Appends a record for the game's player in the first slot after the last record, its blank fields
-// completed. A full table takes no more records: the game is then not folded (nothing is written past
-// the table).
+// completed; nothing of a record that stood in the slot before survives. A full table takes no more
+// records: the game is then not folded (nothing is written past the table).
 StatsRecord* AppendRecord(RecordStore& store, const Game& game) {
     if (store.StatsCount >= StatsCapacity)
         return nullptr;
+    StatsRecord& stats = ClearNextStatsSlot(store);
     ++store.StatsCount;
-    StatsRecord& stats = store.StatsRecords[store.StatsCount];
     stats[StatsField::Player] = game[GameField::Player];
     stats[StatsField::HostNumber] = game[GameField::HostNumber];
     FillBlankStatsFields(store, store.StatsCount);

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "ExchangeCommitFixture.h"
+#include "common/TestWorld.h"
 #include "core/records/GameRecordServices.h"
+#include "core/records/Init.h"
 
 namespace mk::test {
 namespace {
@@ -211,6 +213,32 @@ TEST(ExchangeCommitGameTest, AMissingPlayerGetsOneActiveEntryFromHisFirstTakenRe
     EXPECT_EQ(store.StatsRecords[store.StatsCount][StatsField::OGComplete], "2");
 }
 
+// A received player new to the statistics gets his record in the slot after the last one; when the
+// record editor took a record off the end, that slot still holds it, and none of it may pass into the
+// new record, whether his game was completed or not.
+TEST(ExchangeCommitGameTest, ANewStatisticsRecordKeepsNothingOfARecordThatStoodInItsSlot) {
+    for (const int slot : {1, 2})
+        for (const std::string completed : {"yes", "no"}) {
+            SCOPED_TRACE("slot " + std::to_string(slot) + ", completed " + completed);
+            auto startUp = [&] {
+                auto world = EmptyWorld();
+                InitStatsRecords(world->store);
+                if (slot == 2)
+                    AddStats(world->store, StatsOf("Bob"));
+                return world;
+            };
+            GameSpec game = At("Ann", "11");
+            game.completed = completed;
+            auto neverUsed = startUp();
+            auto heldAnother = startUp();
+            LeaveRemovedStatsRecord(heldAnother->store);
+            Commit(*neverUsed, GameLoad({game}));
+            Commit(*heldAnother, GameLoad({game}));
+            ASSERT_EQ(heldAnother->store.StatsCount, slot);
+            ExpectSameWorld(*neverUsed, *heldAnother);
+        }
+}
+
 // Received Password, Skill and Experience of the first taken record; the experience the ranking pass
 // after a completed game's fold sets stands, but after an unfinished game no pass follows.
 TEST(ExchangeCommitGameTest, AKnownPlayersEntryTakesHisFirstTakenRecordsRosterFields) {
@@ -356,26 +384,6 @@ TEST(ExchangeCommitGameTest, ACommitThatWouldPassATablesCapacityChangesNothing) 
         EXPECT_EQ(report.Prompt, noRoom);
         ExpectSameWorld(*before, *world);
     }
-}
-
-// A record made for a new player starts from nothing that an earlier, larger table left in the slot.
-TEST(ExchangeCommitGameTest, ANewPlayersStatisticsRecordStartsFromABlankSlot) {
-    auto world = KnownWorld();
-    RecordStore& store = world->store;
-    StatsRecord stale = StatsOf("Old", {{StatsField::OSixPtsRnk, "3"},
-                                        {StatsField::OGCanceled, "5"},
-                                        {StatsField::SGames, "7"},
-                                        {StatsField::SHighScoreDate, "1/1/2020"}});
-    store.StatsRecords[1] = stale;
-    Commit(*world, GameLoad({At("Bob", "1", "888")}));
-    ASSERT_EQ(store.StatsCount, 1);
-    const StatsRecord& bob = store.StatsRecords[1];
-    EXPECT_EQ(bob[StatsField::Player], "Bob");
-    EXPECT_EQ(bob[StatsField::OSixPtsRnk], "0");
-    EXPECT_EQ(bob[StatsField::OGCanceled], "0");
-    EXPECT_EQ(bob[StatsField::SGames], "0");
-    EXPECT_EQ(bob[StatsField::SHighScoreDate], "0/0/0000");
-    EXPECT_EQ(bob[StatsField::CGames], "1");
 }
 
 TEST(ExchangeCommitGameTest, AFileOfAnotherKindCommitsNothing) {

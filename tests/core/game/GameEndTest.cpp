@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "GameStateFixture.h"
@@ -61,6 +63,38 @@ TEST_F(GameEnd, EveryTypeButPracticeRecordsOneGamePerSeatAndFoldsIt) {
         EXPECT_EQ(first[GameField::Win], c.firstWins);
         EXPECT_EQ(first[GameField::RankAtTime], "1"); // the only completed game so far ranks first
         EXPECT_EQ(statsRecordsOf(c.players[0]), 1);
+    }
+}
+
+// A new player's record is made in the slot after the last one; when the record editor took a record
+// off the end, that slot still holds it, and none of it may pass into the new record.
+TEST_F(GameEnd, ANewPlayersRecordKeepsNothingOfARecordThatStoodInItsSlot) {
+    for (const int slot : {1, 2}) { // slot 2 is one that no earlier case has used
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        initEveryRecord();
+        RecordStore& store = world->store;
+        auto playAnn = [&] {
+            playToTheEnd(GameKind::SelfChallenge, {"Ann"});
+            CloseGame(*world, game());
+            RecordPlayedGame(*world, game());
+            ASSERT_EQ(store.StatsCount, slot);
+        };
+        store.GameCount = 0;
+        store.StatsCount = 0;
+        if (slot == 2) {
+            playToTheEnd(GameKind::Competition, {"Bob"});
+            CloseGame(*world, game());
+            RecordPlayedGame(*world, game());
+        }
+        const int gamesBefore = store.GameCount;
+        playAnn();
+        const StatsRecord inANeverUsedSlot = store.StatsRecords[slot];
+
+        store.GameCount = gamesBefore;
+        store.StatsCount = slot - 1;
+        LeaveRemovedStatsRecord(store);
+        playAnn();
+        ExpectSameStatsRecord(store.StatsRecords[slot], inANeverUsedSlot);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/records/Init.h"
 #include "core/records/Roster.h"
+#include "core/records/Words.h"
 
 namespace mk {
 namespace {
@@ -38,6 +40,30 @@ TEST(NameCharacter, ACreatableNameIsOneToEightCharactersTheNameBoxTakes) {
     };
     for (const std::string& name : refused)
         EXPECT_FALSE(IsCreatableName(name)) << name;
+}
+
+// A player removed in the record editor leaves his entry in the slot after the last; a new player made
+// there keeps none of it.
+TEST(AddPlayer, ANewEntryKeepsNothingOfAnEntryThatStoodInItsSlot) {
+    World world;
+    RecordStore& store = world.store;
+    InitPlayerList(store);
+    store.Vitals[VitalsField::HostNumber] = "4242";
+    store.Vitals[VitalsField::HostName] = "Home";
+    PlayerRecord& removed = store.PlayerList[1];
+    for (std::size_t field = 1; field <= PlayerRecord::FieldCount; ++field)
+        removed[field] = "87";
+    AddPlayer(store, "Ann", "secret");
+    ASSERT_EQ(store.PlayerCount, 1);
+    const PlayerRecord& ann = store.PlayerList[1];
+    EXPECT_EQ(ann[PlayerField::Name], "Ann");
+    EXPECT_EQ(ann[PlayerField::HomeHost], "4242");
+    EXPECT_EQ(ann[PlayerField::HostName], "Home");
+    EXPECT_EQ(ann[PlayerField::Status], PlayerStatus::Active);
+    EXPECT_EQ(ann[PlayerField::Experience], "Newbie");
+    EXPECT_EQ(ann[PlayerField::Skill], "Unknown");
+    EXPECT_EQ(ann[PlayerField::Password], "secret");
+    EXPECT_EQ(ann[PlayerField::QualityPts], "0");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "StatsWorld.h"
+#include "common/TestWorld.h"
 #include "core/platform/RunTimeError.h"
 #include "core/records/Init.h"
 #include "core/stats/StatisticsEngine.h"
@@ -83,49 +84,31 @@ TEST(StatsFoldTest, APlayersFirstGameSeedsANewRecordFromTheGameAndItsTypeBlock) 
         }
 }
 
-// A new record goes into the first slot after the last record; a slot that an earlier, larger table
-// used keeps every old field that is not blank, and only its blank fields take the defaults.
-TEST(StatsFoldTest, ARecordCreatedInAnOldSlotKeepsItsOldFieldsThatAreNotBlank) {
-    for (const auto& [foldName, fold] : Folds) {
-        SCOPED_TRACE(foldName);
-        auto world = NewWorld();
-        RecordStore& store = world->store;
-        AddStats(store, "Bob");
-        StatsRecord& old = AddStats(store, "Old",
-                                    {{HostNumber, "55"},
-                                     {OGCanceled, "5"},
-                                     {OSixPtsRnk, "3"},
-                                     {OTotalPtsAvg, "  "},
-                                     {SGames, "7"},
-                                     {SHighScoreDate, ""},
-                                     {CRecRank, "2"},
-                                     {OSixPtsHigh, "30"}});
-        store.StatsCount = 1;
-        fold(*world, GameSpec{});
-        ASSERT_EQ(store.StatsCount, 2);
-        ExpectFields(old, {{Player, "Ann"},
-                           {HostNumber, "777"},
-                           {OGComplete, "1"},
-                           {OGCanceled, "5"},
-                           {OSixPtsRnk, "3"},
-                           {OTotalPtsAvg, "0"},
-                           {SGames, "7"},
-                           {SHighScoreDate, "0/0/0000"},
-                           {CRecRank, "2"},
-                           {OSixPtsHigh, "18"},
-                           {CGames, "1"}});
-    }
-}
-
-TEST(StatsFoldTest, ARecordCreatedInSlotOneOfAFreshTableKeepsTheZeroDatesItStartedWith) {
-    auto world = NewWorld();
-    InitStatsRecords(world->store);
-    PlayGame(*world, {GameSpec{}});
-    const StatsRecord& stats = world->store.StatsRecords[1];
-    EXPECT_EQ(world->store.StatsCount, 1);
-    EXPECT_EQ(stats[CHighScoreDate], "3/4/2026");
-    EXPECT_EQ(stats[SHighScoreDate], "0");
-    EXPECT_EQ(stats[OHighScoreDate], "3/4/2026");
+// A new record goes into the first slot after the last record. A slot that an earlier, larger table
+// used (the record editor lowers the count) still holds that record; the new one keeps none of it and
+// is what the slot would give had it never been used: record 1 as the start-up reset leaves it (every
+// field "0"), any other empty, its blank fields completed.
+TEST(StatsFoldTest, ARecordCreatedInAnOldSlotIsTheOneANeverUsedSlotGives) {
+    for (const auto& [foldName, fold] : Folds)
+        for (const int slot : {1, 2}) {
+            SCOPED_TRACE(std::string(foldName) + ", slot " + std::to_string(slot));
+            auto startUp = [&] {
+                auto world = NewWorld();
+                InitStatsRecords(world->store);
+                if (slot == 2)
+                    AddStats(world->store, "Bob");
+                return world;
+            };
+            auto neverUsed = startUp();
+            auto heldAnother = startUp();
+            LeaveRemovedStatsRecord(heldAnother->store);
+            fold(*neverUsed, GameSpec{});
+            fold(*heldAnother, GameSpec{});
+            ASSERT_EQ(heldAnother->store.StatsCount, slot);
+            ExpectSameStatsRecord(heldAnother->store.StatsRecords[slot], neverUsed->store.StatsRecords[slot]);
+            EXPECT_EQ(heldAnother->store.StatsRecords[slot][OGCanceled], "0");
+            EXPECT_EQ(heldAnother->store.StatsRecords[slot][SHighScoreDate], slot == 1 ? "0" : "0/0/0000");
+        }
 }
 
 TEST(StatsFoldTest, SumsAndAveragesAreWrittenAsFifteenSignificantDigits) {
