@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <fstream>
@@ -163,22 +164,43 @@ void BM_PickStatistics(benchmark::State& state) {
 }
 BENCHMARK(BM_PickStatistics)->Unit(benchmark::kMillisecond);
 
-// One scroll step each way, alternating, at the far end of the grid: the last rows and columns.
-void BM_ScrollStepAtTheEnd(benchmark::State& state) {
+// The grid's own way of drawing a cell, counting the cells it draws.
+struct CountingDelegate : QStyledItemDelegate {
+    using QStyledItemDelegate::QStyledItemDelegate;
+    mutable long calls = 0;
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        ++calls;
+        QStyledItemDelegate::paint(p, o, i);
+    }
+};
+// One scroll step each way (the arrow of a scroll bar), alternating, in the middle of the grid or at its
+// far end (the last rows and columns), and what it brings into view painted as the screen paints it;
+// cells: the cells drawn per step.
+void ScrollSteps(benchmark::State& state, double from) {
     OpenEditor editor;
     editor.Pick(RecordKind::Stats);
     QScrollBar* rows = editor.Grid().verticalScrollBar();
     QScrollBar* cols = editor.Grid().horizontalScrollBar();
-    rows->setValue(rows->maximum());
-    cols->setValue(cols->maximum());
+    rows->setValue(static_cast<int>(rows->maximum() * from));
+    cols->setValue(static_cast<int>(cols->maximum() * from));
+    auto* counting = new CountingDelegate(&editor.Grid());
+    editor.Grid().setItemDelegate(counting);
     int step = 0;
     for (auto _ : state) {
         QScrollBar* bar = step % 4 < 2 ? rows : cols;
-        bar->setValue(bar->value() + (step % 2 ? 1 : -1));
-        editor.Grid().viewport()->repaint();
+        bar->setValue(bar->value() + (step % 2 ? 1 : -1) * bar->singleStep());
+        QCoreApplication::processEvents();
         ++step;
     }
+    state.counters["cells"] = static_cast<double>(counting->calls) / step;
 }
+void BM_ScrollStepAtTheEnd(benchmark::State& state) {
+    ScrollSteps(state, 1);
+}
+void BM_ScrollStepInTheMiddle(benchmark::State& state) {
+    ScrollSteps(state, 0.5);
+}
+BENCHMARK(BM_ScrollStepInTheMiddle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStepAtTheEnd)->Unit(benchmark::kMillisecond);
 
 // A click on a cell: the selection event shows its record, label and value.

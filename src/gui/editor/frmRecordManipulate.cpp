@@ -1,6 +1,5 @@
 #include "gui/editor/frmRecordManipulate.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +10,7 @@
 #include "core/records/World.h"
 #include "core/util/Text.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/PathCaption.h"
 #include "gui/widgets/Screens.h"
 #include "gui/widgets/TypedText.h"
 
@@ -112,8 +112,7 @@ void frmRecordManipulate::Form_Load() {
     for (const std::string& item : RecordTypeItems)
         cboRecord->addItem(ToQt(item));
     cboRecord->setEditText(ToQt(RecordTypeItems.front()));
-    // The folder as the file system spells it.
-    lblFile->setText("File: " + QFile::decodeName(QByteArray::fromStdString(world_.store.InstallFolder)));
+    ShowPath(*lblFile, "File: ", world_.store.InstallFolder);
 }
 
 void frmRecordManipulate::Form_Unload(bool&) {

@@ -4,7 +4,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <vector>
@@ -113,6 +116,28 @@ class FlexGridModel : public QAbstractTableModel {
     std::vector<TextRow> cells_;
 };
 
+namespace {
+
+// The sum of the first count sections' sizes: where section count starts.
+template <class Size> int Span(int count, Size size) {
+    int span = 0;
+    for (int i = 0; i < count; ++i)
+        span += size(i);
+    return span;
+}
+
+// The one of the first count sections under a position, -1 past them.
+template <class Size> int SectionAt(int position, int count, Size size) {
+    for (int i = 0, end = 0; i < count; ++i) {
+        end += size(i);
+        if (position < end)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     : QTableView(parent), model_(new FlexGridModel(this)) {
     setObjectName(name);
@@ -123,6 +148,9 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    // By the pixel, a cell scrolls under a fixed row or column bit by bit: none stays hidden behind one.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setMouseTracking(false);
@@ -219,7 +247,132 @@ void FlexGrid::SetColWidth(int col, int twips) {
 }
 
 QRect FlexGrid::CellRect(int row, int col) const {
-    return visualRect(model_->index(row, col));
+    QRect cell = visualRect(model_->index(row, col));
+    // The fixed rows and columns are drawn from the viewport's top left corner, however far it scrolled.
+    if (row < fixedRows_)
+        cell.moveTop(Span(row, [this](int r) { return rowHeight(r); }));
+    if (col < fixedCols_)
+        cell.moveLeft(Span(col, [this](int c) { return columnWidth(c); }));
+    return cell;
+}
+
+int FlexGrid::fixedHeight() const {
+    const int rows = std::min(fixedRows_, Rows());
+    return std::min(Span(rows, [this](int row) { return rowHeight(row); }), viewport()->height());
+}
+
+int FlexGrid::fixedWidth() const {
+    const int cols = std::min(fixedCols_, Cols());
+    return std::min(Span(cols, [this](int col) { return columnWidth(col); }), viewport()->width());
+}
+
+QModelIndex FlexGrid::cellAt(QPoint at) const {
+    const int row = at.y() < fixedHeight()
+                        ? SectionAt(at.y(), fixedRows_, [this](int r) { return rowHeight(r); })
+                        : rowAt(at.y());
+    const int col = at.x() < fixedWidth()
+                        ? SectionAt(at.x(), fixedCols_, [this](int c) { return columnWidth(c); })
+                        : columnAt(at.x());
+    return row < 0 || col < 0 ? QModelIndex() : model_->index(row, col);
+}
+
+void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid())
+        return;
+    QScrollBar& down = *verticalScrollBar();
+    QScrollBar& across = *horizontalScrollBar();
+    const int wasDown = down.value(), wasAcross = across.value();
+    QTableView::scrollTo(index, hint);
+    const QRect cell = visualRect(index);
+    if (index.row() < fixedRows_)
+        down.setValue(wasDown);
+    else if (cell.top() < fixedHeight())
+        down.setValue(down.value() - (fixedHeight() - cell.top()));
+    if (index.column() < fixedCols_)
+        across.setValue(wasAcross);
+    else if (cell.left() < fixedWidth())
+        across.setValue(across.value() - (fixedWidth() - cell.left()));
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    paintFixedCells(event->region());
+}
+
+// Unscrolled, the fixed cells stand where the view drew them; scrolled down, the fixed rows are drawn
+// over the cells at the top, scrolled across the fixed columns over those at the left, each cell as the
+// view draws one, the cells in both last.
+void FlexGrid::paintFixedCells(const QRegion& dirty) {
+    const bool scrolledDown = verticalScrollBar()->value() > 0;
+    const bool scrolledAcross = horizontalScrollBar()->value() > 0;
+    const int rows = std::min(fixedRows_, Rows()), cols = std::min(fixedCols_, Cols());
+    if (!(scrolledDown && rows > 0) && !(scrolledAcross && cols > 0))
+        return;
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    if (option.state & QStyle::State_Enabled)
+        option.palette.setCurrentColorGroup(QPalette::Normal);
+    const QPen gridPen(QColor::fromRgba(static_cast<QRgb>(
+                           style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))),
+                       1, gridStyle());
+    const int line = showGrid() ? 1 : 0;
+    auto paint = [&](int row, int col, int x, int y) {
+        const QRect box(x, y, columnWidth(col), rowHeight(row));
+        if (!dirty.intersects(box))
+            return;
+        const QModelIndex index = model_->index(row, col);
+        QStyleOptionViewItem cell = option;
+        cell.rect = box.adjusted(0, 0, -line, -line);
+        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus()))
+            cell.state |= QStyle::State_HasFocus;
+        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
+        itemDelegateForIndex(index)->paint(&painter, cell, index);
+        if (!line)
+            return;
+        painter.save();
+        painter.setPen(gridPen);
+        painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
+        painter.drawLine(box.right(), box.top(), box.right(), box.bottom());
+        painter.restore();
+    };
+    auto top = [this](int row) { return Span(row, [this](int r) { return rowHeight(r); }); };
+    auto left = [this](int col) { return Span(col, [this](int c) { return columnWidth(c); }); };
+    // The scrolled rows and columns in view, those under the fixed ones too.
+    auto lastIn = [](int at, int count) { return at < 0 ? count - 1 : at; };
+    const int firstRow = std::max(rowAt(0), rows), lastRow = lastIn(rowAt(viewport()->height() - 1), Rows());
+    const int firstCol = std::max(columnAt(0), cols),
+              lastCol = lastIn(columnAt(viewport()->width() - 1), Cols());
+    if (scrolledDown)
+        for (int row = 0; row < rows; ++row)
+            for (int col = firstCol; col <= lastCol; ++col)
+                paint(row, col, columnViewportPosition(col), top(row));
+    if (scrolledAcross)
+        for (int col = 0; col < cols; ++col)
+            for (int row = firstRow; row <= lastRow; ++row)
+                paint(row, col, left(col), rowViewportPosition(row));
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
+            paint(row, col, left(col), top(row));
+}
+
+void FlexGrid::scrollContentsBy(int dx, int dy) {
+    const int height = fixedHeight(), width = fixedWidth();
+    if (height == 0 && width == 0) {
+        QTableView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // The fixed rows move only across and the fixed columns only down: only what scrolls is moved, and
+    // only what comes into view is drawn.
+    const QRect area = viewport()->rect();
+    if (dx) {
+        horizontalHeader()->setOffset(horizontalScrollBar()->value());
+        viewport()->scroll(dx, 0, area.adjusted(width, 0, 0, 0));
+    }
+    if (dy) {
+        verticalHeader()->setOffset(verticalScrollBar()->value());
+        viewport()->scroll(0, dy, area.adjusted(0, height, 0, 0));
+    }
 }
 
 int FlexGrid::TextPaddingTwips() const {
@@ -275,7 +428,7 @@ void FlexGrid::clampSelection() {
 // on the corner every cell.
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    const QModelIndex cell = indexAt(event->position().toPoint());
+    const QModelIndex cell = cellAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !cell.isValid() || Rows() <= fixedRows_ || Cols() <= fixedCols_)
         return;
     const int r = cell.row(), c = cell.column();
@@ -294,7 +447,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || !hasCurrentCell())
         return;
-    const QModelIndex cell = indexAt(event->position().toPoint());
+    const QModelIndex cell = cellAt(event->position().toPoint());
     if (!cell.isValid() || cell.row() < fixedRows_ || cell.column() < fixedCols_)
         return;
     select(row_, col_, cell.row(), cell.column());

@@ -5,7 +5,8 @@
 // whenever that range really changes, whether the user clicked or dragged or the code moved it; a
 // change made by a handler of that same event does not fire it again.
 // The cells are plain text held row by row, with no item per cell, so a large table goes in in one step
-// and a row comes out without the view being reset.
+// and a row comes out without the view being reset. The fixed rows and columns stay in view while the
+// other cells scroll under them.
 
 #include <QTableView>
 #include <string>
@@ -61,16 +62,23 @@ class FlexGrid : public QTableView {
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
 
-    // Where a cell is drawn, in the viewport's coordinates.
+    // Where a cell is drawn, in the viewport's coordinates: a fixed cell where it stands over the
+    // scrolled cells.
     QRect CellRect(int row, int col) const;
     // What a cell takes beside its text, in twips: the margins its text is drawn within and the grid
     // line. A column as wide as its widest text and this shows every text whole.
     int TextPaddingTwips() const;
 
+    // A cell below the headings is scrolled clear of the fixed rows and columns drawn over it; a fixed
+    // cell, in view at every scroll position along its heading, is scrolled to only along it.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
   signals:
     void SelectionEvent();
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -83,6 +91,13 @@ class FlexGrid : public QTableView {
     void checkCol(int col) const;
     void clampSelection();
     bool hasCurrentCell() const { return row_ >= 0 && col_ >= 0; }
+    // The fixed rows' height and the fixed columns' width, as far as the viewport shows them.
+    int fixedHeight() const;
+    int fixedWidth() const;
+    // The cell under a point of the viewport, a fixed one where it is drawn over the scrolled cells.
+    QModelIndex cellAt(QPoint at) const;
+    // Draws the fixed cells again where they stand over cells that scrolled under them.
+    void paintFixedCells(const QRegion& dirty);
 
     FlexGridModel* model_;
     int fixedRows_ = 1;

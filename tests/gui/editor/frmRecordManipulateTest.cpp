@@ -1,10 +1,13 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <cmath>
 
 #include "EditorFixture.h"
+#include "common/GridShown.h"
 #include "common/ScriptedMessages.h"
+#include "common/ShownToolTip.h"
 #include "core/platform/CodePage.h"
 #include "core/records/DataFiles.h"
 #include "core/records/GameFiles.h"
@@ -117,6 +120,41 @@ TEST_F(EditorTest, ColumnsAreAtLeast100TwipsWiderThanTheirWidestTextAndNeverNarr
                 << col;
         }
         EXPECT_GT(grid()->ColWidth(8), defaultWidth); // the long password
+    }));
+}
+
+// At the end of a long statistics table, far to the right, each column's label and each row's record
+// number can still be read.
+TEST_F(EditorTest, TheLabelRowAndTheNumberColumnStayInViewAtTheFarEnd) {
+    addStats(300);
+    ASSERT_TRUE(inEditor([&] {
+        pick("PROKVStats");
+        QCoreApplication::processEvents(); // the grid lays out its new rows
+        QScrollBar& down = *grid()->verticalScrollBar();
+        QScrollBar& across = *grid()->horizontalScrollBar();
+        down.setValue(down.maximum());
+        across.setValue(across.maximum());
+        const int lastRow = grid()->Rows() - 1, lastCol = grid()->Cols() - 1;
+        EXPECT_EQ(cell(0, lastCol), "CRecRank");
+        EXPECT_TRUE(ShowsHeading(*grid(), 0, lastCol));
+        EXPECT_EQ(cell(lastRow, 0), "300");
+        EXPECT_TRUE(ShowsHeading(*grid(), lastRow, 0));
+    }));
+}
+
+// A data folder too long for the caption keeps its start and its last folder, and the tool tip shows
+// it whole.
+TEST_F(EditorTest, ALongFolderLosesItsMiddleInTheCaptionAndShowsWholeInTheToolTip) {
+    const std::string folder = "/home/a.player.with.a.long.name/.local/share/Kelvaro Ambrel 2002/";
+    world->store.InstallFolder = folder;
+    ASSERT_TRUE(inEditor([&] {
+        const QLabel* label = control<QLabel>("lblFile");
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith("File: /home/a.")) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith("Kelvaro Ambrel 2002/")) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+        EXPECT_EQ(ShownToolTip(*label), folder);
     }));
 }
 

@@ -1,7 +1,11 @@
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
 
+#include "common/GridShown.h"
 #include "core/platform/RunTimeError.h"
 #include "gui/widgets/FlexGrid.h"
 
@@ -29,6 +33,16 @@ class FlexGridTest : public ::testing::Test {
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(grid.viewport(), &move);
         QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
+    }
+    // Forty rows and twelve columns, more than the grid shows at once either way, each cell naming itself.
+    void makeLarge() {
+        grid.SetRows(40);
+        grid.SetCols(12);
+        for (int c = 1; c < 12; ++c)
+            grid.SetColWidth(c, 900);
+        for (int r = 0; r < 40; ++r)
+            for (int c = 0; c < 12; ++c)
+                grid.SetTextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
     }
     std::array<int, 4> selection() const { return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}; }
 
@@ -120,6 +134,64 @@ TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellBelowTheHeadings) {
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(selection(), (std::array<int, 4>{2, 2, 2, 2}));
     EXPECT_EQ(events.count(), 2);
+}
+
+// Scrolled to the far end, the fixed row and column are still drawn over the cells' edges, a click on
+// them selects as a click on a heading does, and the arrow keys bring a cell back into view clear of
+// them.
+TEST_F(FlexGridTest, TheFixedRowAndColumnStayInViewWhileTheCellsScrollUnderThem) {
+    makeLarge();
+    QCoreApplication::processEvents(); // the view lays out its new rows
+    // Qt frames its own current cell (the corner, given with the keyboard focus) in a focused grid.
+    grid.clearFocus();
+    QScrollBar& down = *grid.verticalScrollBar();
+    QScrollBar& across = *grid.horizontalScrollBar();
+    down.setValue(down.maximum());
+    across.setValue(across.maximum());
+    ASSERT_GT(down.value(), 0);
+    ASSERT_GT(across.value(), 0);
+    EXPECT_TRUE(test::ShowsHeading(grid, 0, 11));
+    EXPECT_TRUE(test::ShowsHeading(grid, 39, 0));
+    EXPECT_TRUE(test::ShowsHeading(grid, 0, 0));
+
+    click(0, 11);
+    EXPECT_EQ(selection(), (std::array<int, 4>{1, 11, 39, 11}));
+    click(39, 0);
+    EXPECT_EQ(selection(), (std::array<int, 4>{39, 1, 39, 11}));
+    click(39, 11);
+    EXPECT_EQ(selection(), (std::array<int, 4>{39, 11, 39, 11}));
+
+    for (int i = 0; i < 38; ++i)
+        QTest::keyClick(&grid, Qt::Key_Up);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(&grid, Qt::Key_Left);
+    ASSERT_EQ(selection(), (std::array<int, 4>{1, 1, 1, 1}));
+    EXPECT_GT(grid.CellRect(1, 1).top(), grid.CellRect(0, 1).bottom());
+    EXPECT_GT(grid.CellRect(1, 1).left(), grid.CellRect(1, 0).right());
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(1, 1)));
+}
+
+// Scrolling moves what is already on the screen and draws only what comes into view: the screen then
+// shows what drawing the grid afresh shows, the fixed row and column where they stand.
+TEST_F(FlexGridTest, WhatScrollingLeavesOnTheScreenIsWhatAFreshDrawingShows) {
+    makeLarge();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QScrollBar& down = *grid.verticalScrollBar();
+    QScrollBar& across = *grid.horizontalScrollBar();
+    const struct {
+        QScrollBar* bar;
+        int by;
+    } steps[] = {{&down, 5},    {&down, 17},   {&across, 20}, {&down, -9},
+                 {&across, 33}, {&across, -7}, {&down, 40}};
+    for (const auto& step : steps) {
+        step.bar->setValue(step.bar->value() + step.by);
+        QCoreApplication::processEvents();
+        const QImage onScreen =
+            grid.screen()->grabWindow(grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(onScreen.size(), fresh.size());
+        EXPECT_TRUE(onScreen == fresh) << "after a step of " << step.by;
+    }
 }
 
 } // namespace

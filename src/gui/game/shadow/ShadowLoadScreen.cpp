@@ -1,7 +1,5 @@
 #include "gui/game/shadow/ShadowLoadScreen.h"
 
-#include <QFile>
-
 #include "core/platform/CodePage.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
@@ -12,19 +10,13 @@
 #include "gui/game/frmGameboard.h"
 #include "gui/game/shadow/frmSavedFileLoc.h"
 #include "gui/widgets/Controls.h"
+#include "gui/widgets/PathCaption.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {
 namespace {
 
 const QString ReadComplete = "Read Complete!";
-
-// The saved path as its tool tip shows it: as written, on one line, even where a folder's name looks
-// like markup (a tool tip takes any text that might be rich text for rich text).
-QString PathToolTip(const std::string& path) {
-    return "<p style=\"white-space:pre\">" +
-           QFile::decodeName(QByteArray::fromStdString(path)).toHtmlEscaped() + "</p>";
-}
 
 } // namespace
 

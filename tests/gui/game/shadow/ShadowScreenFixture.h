@@ -5,10 +5,10 @@
 
 #include <QFile>
 #include <QTest>
-#include <QTextDocument>
 #include <deque>
 #include <gtest/gtest.h>
 
+#include "common/ShownToolTip.h"
 #include "common/TestWorld.h"
 #include "core/platform/Files.h"
 #include "core/records/Init.h"
@@ -17,16 +17,6 @@
 #include "gui/widgets/Form.h"
 
 namespace mk::test {
-
-// The text a control's tool tip shows.
-inline std::string ShownToolTip(const QWidget& control) {
-    QTextDocument shown;
-    if (Qt::mightBeRichText(control.toolTip()))
-        shown.setHtml(control.toolTip());
-    else
-        shown.setPlainText(control.toolTip());
-    return shown.toPlainText().toStdString();
-}
 
 // Answers each dialog from a script (a cancel once the script is empty) and remembers how it was asked.
 class ScriptedFileDialogs : public FileDialogBackend {
