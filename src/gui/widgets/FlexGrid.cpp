@@ -248,22 +248,28 @@ void FlexGrid::SetColWidth(int col, int twips) {
 
 QRect FlexGrid::CellRect(int row, int col) const {
     QRect cell = visualRect(model_->index(row, col));
-    // The fixed rows and columns are drawn from the viewport's top left corner, however far it scrolled.
     if (row < fixedRows_)
-        cell.moveTop(Span(row, [this](int r) { return rowHeight(r); }));
+        cell.moveTop(fixedTop(row));
     if (col < fixedCols_)
-        cell.moveLeft(Span(col, [this](int c) { return columnWidth(c); }));
+        cell.moveLeft(fixedLeft(col));
     return cell;
 }
 
+// The fixed rows and columns are drawn from the viewport's top left corner, however far it scrolled.
+int FlexGrid::fixedTop(int row) const {
+    return Span(row, [this](int r) { return rowHeight(r); });
+}
+
+int FlexGrid::fixedLeft(int col) const {
+    return Span(col, [this](int c) { return columnWidth(c); });
+}
+
 int FlexGrid::fixedHeight() const {
-    const int rows = std::min(fixedRows_, Rows());
-    return std::min(Span(rows, [this](int row) { return rowHeight(row); }), viewport()->height());
+    return std::min(fixedTop(std::min(fixedRows_, Rows())), viewport()->height());
 }
 
 int FlexGrid::fixedWidth() const {
-    const int cols = std::min(fixedCols_, Cols());
-    return std::min(Span(cols, [this](int col) { return columnWidth(col); }), viewport()->width());
+    return std::min(fixedLeft(std::min(fixedCols_, Cols())), viewport()->width());
 }
 
 QModelIndex FlexGrid::cellAt(QPoint at) const {
@@ -336,8 +342,6 @@ void FlexGrid::paintFixedCells(const QRegion& dirty) {
         painter.drawLine(box.right(), box.top(), box.right(), box.bottom());
         painter.restore();
     };
-    auto top = [this](int row) { return Span(row, [this](int r) { return rowHeight(r); }); };
-    auto left = [this](int col) { return Span(col, [this](int c) { return columnWidth(c); }); };
     // The scrolled rows and columns in view, those under the fixed ones too.
     auto lastIn = [](int at, int count) { return at < 0 ? count - 1 : at; };
     const int firstRow = std::max(rowAt(0), rows), lastRow = lastIn(rowAt(viewport()->height() - 1), Rows());
@@ -346,14 +350,14 @@ void FlexGrid::paintFixedCells(const QRegion& dirty) {
     if (scrolledDown)
         for (int row = 0; row < rows; ++row)
             for (int col = firstCol; col <= lastCol; ++col)
-                paint(row, col, columnViewportPosition(col), top(row));
+                paint(row, col, columnViewportPosition(col), fixedTop(row));
     if (scrolledAcross)
         for (int col = 0; col < cols; ++col)
             for (int row = firstRow; row <= lastRow; ++row)
-                paint(row, col, left(col), rowViewportPosition(row));
+                paint(row, col, fixedLeft(col), rowViewportPosition(row));
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            paint(row, col, left(col), top(row));
+            paint(row, col, fixedLeft(col), fixedTop(row));
 }
 
 void FlexGrid::scrollContentsBy(int dx, int dy) {

@@ -91,6 +91,9 @@ class FlexGrid : public QTableView {
     void checkCol(int col) const;
     void clampSelection();
     bool hasCurrentCell() const { return row_ >= 0 && col_ >= 0; }
+    // Where a fixed row or column is drawn in the viewport.
+    int fixedTop(int row) const;
+    int fixedLeft(int col) const;
     // The fixed rows' height and the fixed columns' width, as far as the viewport shows them.
     int fixedHeight() const;
     int fixedWidth() const;
