@@ -20,14 +20,6 @@ namespace {
 constexpr QFileDevice::Permissions PrivateFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
-QString ToPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-std::string FromPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 bool IsFolder(const std::string& path) {
     return QFileInfo(ToPath(path)).isDir();
 }
@@ -95,6 +87,14 @@ template <class Write> bool WriteOnPath(const std::string& path, Write&& write) 
 }
 
 } // namespace
+
+QString ToPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string FromPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 ReplacingWrites::ReplacingWrites() = default;
 

@@ -5,6 +5,7 @@
 // of them can be written first and renamed together at the end. Every file written and every folder
 // made is private to the user (0600 / 0700): the data files hold passwords.
 
+#include <QString>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +81,10 @@ bool CopyToNewFile(const std::string& from, const std::string& to);
 // (WriteTemporaryFor). Nothing else in the folder is touched, whatever its name: a copy the player made
 // beside the file stays.
 void RemoveUnfinishedWrites(const std::string& path);
+
+// A path as Qt holds it (decoded as the file system spells it), and back.
+QString ToPath(const std::string& path);
+std::string FromPath(const QString& path);
 
 // The path as code-page text for a message (a character the code page cannot hold stays as it is).
 std::string PathForDisplay(const std::string& path);

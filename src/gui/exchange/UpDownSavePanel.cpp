@@ -1,6 +1,5 @@
 #include "gui/exchange/UpDownSavePanel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <new>
 
@@ -8,6 +7,7 @@
 #include "core/exchange/ExchangeFile.h"
 #include "core/exchange/FloppyExchangeFile.h"
 #include "core/platform/CodePage.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
 #include "core/platform/RunTimeError.h"
@@ -145,7 +145,7 @@ bool UpDownSavePanel::WriteExchangeFile(int index, const std::string& encoded) {
     if (WriteFloppyExchangeFile(encoded))
         return true;
     // Without a disk the write has said so itself.
-    if (QFileInfo(QFile::decodeName(QByteArray::fromStdString(FloppyFolder()))).isDir())
+    if (QFileInfo(ToPath(FloppyFolder())).isDir())
         MsgBox("Unable to save file " + SavedName(0) + "!", "Error!", MsgIcon::Critical);
     return false;
 }

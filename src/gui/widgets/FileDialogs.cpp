@@ -1,6 +1,5 @@
 #include "gui/widgets/FileDialogs.h"
 
-#include <QFile>
 #include <QFileDialog>
 #include <algorithm>
 
@@ -29,13 +28,13 @@ class QtFileDialogs : public FileDialogBackend {
         dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                            : QFileDialog::AnyFile);
         dialog.setNameFilter(filter);
-        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(fileName)));
+        dialog.selectFile(ToPath(fileName));
         if (dialog.exec() != QDialog::Accepted)
             return {DialogOutcome::Cancelled, {}};
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty())
             return {DialogOutcome::Failed, {}};
-        return {DialogOutcome::Chosen, QFile::encodeName(chosen.front()).toStdString()};
+        return {DialogOutcome::Chosen, FromPath(chosen.front())};
     }
 };
 

@@ -19,6 +19,12 @@ class GameEnd : public GameStateTest {
                 turn(round == 1 && s > 1 ? "11111" : BestDice[round - 1], Lines[round - 1]);
         ASSERT_TRUE(game().GameOver());
     }
+    // The game played to its end, closed and recorded as the board records it.
+    void playAndRecord(const std::string& type, const std::vector<std::string>& players) {
+        playToTheEnd(type, players);
+        CloseGame(*world, game());
+        RecordPlayedGame(*world, game());
+    }
     int statsRecordsOf(const std::string& player) const {
         int found = 0;
         for (int i = 1; i <= world->store.StatsCount; ++i)
@@ -47,9 +53,7 @@ TEST_F(GameEnd, EveryTypeButPracticeRecordsOneGamePerSeatAndFoldsIt) {
         initEveryRecord();
         world->store.GameCount = 0;
         world->store.StatsCount = 0;
-        playToTheEnd(c.type, c.players);
-        CloseGame(*world, game());
-        RecordPlayedGame(*world, game());
+        playAndRecord(c.type, c.players);
         ASSERT_EQ(world->store.GameCount, c.records);
         EXPECT_EQ(world->store.Memory[MemoryField::LastGameType], c.type);
         EXPECT_EQ(world->store.Memory[MemoryField::LastSeat1], c.players[0]);
@@ -73,27 +77,20 @@ TEST_F(GameEnd, ANewPlayersRecordKeepsNothingOfARecordThatStoodInItsSlot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         initEveryRecord();
         RecordStore& store = world->store;
-        auto playAnn = [&] {
-            playToTheEnd(GameKind::SelfChallenge, {"Ann"});
-            CloseGame(*world, game());
-            RecordPlayedGame(*world, game());
-            ASSERT_EQ(store.StatsCount, slot);
-        };
         store.GameCount = 0;
         store.StatsCount = 0;
-        if (slot == 2) {
-            playToTheEnd(GameKind::Competition, {"Bob"});
-            CloseGame(*world, game());
-            RecordPlayedGame(*world, game());
-        }
+        if (slot == 2)
+            playAndRecord(GameKind::Competition, {"Bob"});
         const int gamesBefore = store.GameCount;
-        playAnn();
+        playAndRecord(GameKind::SelfChallenge, {"Ann"});
+        ASSERT_EQ(store.StatsCount, slot);
         const StatsRecord inANeverUsedSlot = store.StatsRecords[slot];
 
         store.GameCount = gamesBefore;
         store.StatsCount = slot - 1;
         LeaveRemovedStatsRecord(store);
-        playAnn();
+        playAndRecord(GameKind::SelfChallenge, {"Ann"});
+        ASSERT_EQ(store.StatsCount, slot);
         ExpectSameStatsRecord(store.StatsRecords[slot], inANeverUsedSlot);
     }
 }

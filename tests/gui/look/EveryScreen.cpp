@@ -234,6 +234,20 @@ void EveryScreenTest::renewScreens() {
     RegisterAppScreens(*screens);
 }
 
+void EveryScreenTest::onEveryScreen(const std::function<void(Form&)>& steps) {
+    for (const ScreenCase& c : EveryScreen) {
+        SCOPED_TRACE(c.screen);
+        bool shown = false;
+        c.whileShown(*world, *screens, [&](Form& screen) {
+            shown = screen.isVisible();
+            steps(screen);
+        });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(endings + stops, 0);
+        renewScreens();
+    }
+}
+
 const std::vector<ScreenCase> EveryScreen = {
     Opened<frmSplash>("frmSplash"),
     Opened<frmMain>("frmMain"),

@@ -29,6 +29,9 @@ class EveryScreenTest : public WorldTest {
     void SetUp() override;
     // A new screen hub: the screens of the last case are left behind, none of them unloaded.
     void renewScreens();
+    // Runs the steps on each screen of EveryScreen while it is up, each on a new screen hub; expects
+    // every screen shown and the program neither ended nor stopped.
+    void onEveryScreen(const std::function<void(Form&)>& steps);
 
     std::vector<std::string> players = {"Ann", "Bob", "Cid", "Dee"};
 };

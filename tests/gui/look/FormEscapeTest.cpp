@@ -12,21 +12,13 @@ namespace {
 using FormEscapeTest = EveryScreenTest;
 
 TEST_F(FormEscapeTest, EscapeClosesNoScreen) {
-    for (const ScreenCase& c : EveryScreen) {
-        SCOPED_TRACE(c.screen);
-        bool seen = false;
-        c.whileShown(*world, *screens, [&](Form& screen) {
-            seen = screen.isVisible();
-            // The key goes where the player's typing goes: the control with the focus, or the screen.
-            QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Escape);
-            QTest::keyClick(&screen, Qt::Key_Escape);
-            EXPECT_FALSE(screen.IsUnloaded());
-            EXPECT_TRUE(screen.isVisible());
-        });
-        EXPECT_TRUE(seen);
-        EXPECT_EQ(endings + stops, 0);
-        renewScreens();
-    }
+    onEveryScreen([](Form& screen) {
+        // The key goes where the player's typing goes: the control with the focus, or the screen.
+        QTest::keyClick(screen.focusWidget() ? screen.focusWidget() : &screen, Qt::Key_Escape);
+        QTest::keyClick(&screen, Qt::Key_Escape);
+        EXPECT_FALSE(screen.IsUnloaded());
+        EXPECT_TRUE(screen.isVisible());
+    });
 }
 
 TEST_F(FormEscapeTest, TheCloseBoxStillCloses) {

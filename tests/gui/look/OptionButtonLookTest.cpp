@@ -12,19 +12,14 @@ namespace {
 using OptionButtonLookTest = EveryScreenTest;
 
 TEST_F(OptionButtonLookTest, AClickOnTheSelectedButtonKeepsItSelected) {
-    for (const ScreenCase& c : EveryScreen) {
-        SCOPED_TRACE(c.screen);
-        c.whileShown(*world, *screens, [&](Form& screen) {
-            for (OptionButton* button : screen.findChildren<OptionButton*>()) {
-                if (!button->isChecked() || !button->isEnabled() || !button->isVisible())
-                    continue;
-                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-                EXPECT_TRUE(button->isChecked()) << button->objectName().toStdString();
-            }
-        });
-        EXPECT_EQ(endings + stops, 0);
-        renewScreens();
-    }
+    onEveryScreen([](Form& screen) {
+        for (OptionButton* button : screen.findChildren<OptionButton*>()) {
+            if (!button->isChecked() || !button->isEnabled() || !button->isVisible())
+                continue;
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+            EXPECT_TRUE(button->isChecked()) << button->objectName().toStdString();
+        }
+    });
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "gui/game/shadow/frmSavedFileLoc.h"
 
-#include <QFile>
-
 #include "core/platform/Files.h"
 #include "core/records/World.h"
 #include "gui/widgets/Controls.h"
@@ -34,8 +32,7 @@ void frmSavedFileLoc::ServeKind(ShadowFileKind kind) {
     kind_ = kind;
     lblFileType->setText(kind == ShadowFileKind::Opponent ? "Shadow Opponent/Play Files:"
                                                           : "Shadow Complete/Result Files:");
-    txtFilePath->setText(
-        QFile::decodeName(QByteArray::fromStdString(world_.store.Vitals[SavedPathField(kind)])));
+    txtFilePath->setText(ToPath(world_.store.Vitals[SavedPathField(kind)]));
 }
 
 void frmSavedFileLoc::cmdOpen_Click() {
@@ -44,7 +41,7 @@ void frmSavedFileLoc::cmdOpen_Click() {
     // A cancelled or failed dialog leaves the box as it was.
     const std::string chosen = PickFileToOpen(CommonDialog1, ShadowFileFilter, preset);
     if (!chosen.empty())
-        txtFilePath->setText(QFile::decodeName(QByteArray::fromStdString(chosen)));
+        txtFilePath->setText(ToPath(chosen));
 }
 
 void frmSavedFileLoc::cmdSave_Click() {
@@ -53,7 +50,7 @@ void frmSavedFileLoc::cmdSave_Click() {
         RefuseEntry(UnstorableTextMessage, txtFilePath);
         return;
     }
-    world_.store.Vitals[SavedPathField(kind_)] = QFile::encodeName(txtFilePath->text()).toStdString();
+    world_.store.Vitals[SavedPathField(kind_)] = FromPath(txtFilePath->text());
     Unload();
 }
 
