@@ -1,12 +1,13 @@
 // The record editor over full tables: 9999 statistics records of 107 fields, 9999 game records and 999
 // players. The screen runs offscreen and paints; each step is timed to what the window shows.
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <fstream>
@@ -165,12 +166,17 @@ void BM_PickStatistics(benchmark::State& state) {
 BENCHMARK(BM_PickStatistics)->Unit(benchmark::kMillisecond);
 
 // The grid's own way of drawing a cell, counting the cells it draws.
-struct CountingDelegate : QStyledItemDelegate {
-    using QStyledItemDelegate::QStyledItemDelegate;
+struct CountingDelegate : QAbstractItemDelegate {
+    explicit CountingDelegate(QAbstractItemView& view)
+        : QAbstractItemDelegate(&view), own(view.itemDelegate()) {}
+    QAbstractItemDelegate* own;
     mutable long calls = 0;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
         ++calls;
-        QStyledItemDelegate::paint(p, o, i);
+        own->paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        return own->sizeHint(o, i);
     }
 };
 // One scroll step each way (the arrow of a scroll bar), alternating, in the middle of the grid or at its
@@ -183,7 +189,7 @@ void ScrollSteps(benchmark::State& state, double from) {
     QScrollBar* cols = editor.Grid().horizontalScrollBar();
     rows->setValue(static_cast<int>(rows->maximum() * from));
     cols->setValue(static_cast<int>(cols->maximum() * from));
-    auto* counting = new CountingDelegate(&editor.Grid());
+    auto* counting = new CountingDelegate(editor.Grid());
     editor.Grid().setItemDelegate(counting);
     int step = 0;
     for (auto _ : state) {
@@ -202,6 +208,23 @@ void BM_ScrollStepInTheMiddle(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollStepInTheMiddle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScrollStepAtTheEnd)->Unit(benchmark::kMillisecond);
+
+// PageDown and PageUp in turn from the middle of the statistics table: the current cell moves a page, the
+// view follows it and the selection event shows its record, label and value.
+void BM_PageKeys(benchmark::State& state) {
+    OpenEditor editor;
+    editor.Pick(RecordKind::Stats);
+    editor.Click(5000, 3);
+    int step = 0;
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, step++ % 2 ? Qt::Key_PageUp : Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&editor.Grid(), &key);
+        QCoreApplication::processEvents();
+    }
+    if (editor.Grid().Row() < 5000)
+        state.SkipWithError("the keys did not move the current cell");
+}
+BENCHMARK(BM_PageKeys)->Unit(benchmark::kMillisecond);
 
 // A click on a cell: the selection event shows its record, label and value.
 void BM_CellClick(benchmark::State& state) {

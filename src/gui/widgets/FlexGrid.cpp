@@ -7,9 +7,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "core/platform/CodePage.h"
@@ -118,6 +121,23 @@ class FlexGridModel : public QAbstractTableModel {
 
 namespace {
 
+// Draws the cells as Qt's own delegate does, but never a focus frame on a heading: the focus frame marks
+// the current cell, and a heading is never one the keys can reach.
+class FlexGridDelegate : public QStyledItemDelegate {
+  public:
+    explicit FlexGridDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() < grid_->FixedRows() || index.column() < grid_->FixedCols())
+            option->state &= ~QStyle::State_HasFocus;
+    }
+
+  private:
+    FlexGrid* grid_;
+};
+
 // The sum of the first count sections' sizes: where section count starts.
 template <class Size> int Span(int count, Size size) {
     int span = 0;
@@ -142,6 +162,7 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     : QTableView(parent), model_(new FlexGridModel(this)) {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new FlexGridDelegate(this));
     model_->resize(2, 2);
     horizontalHeader()->hide();
     // A column is as narrow as it is set: a narrow number column stays narrow.
@@ -153,7 +174,12 @@ FlexGrid::FlexGrid(QWidget* parent, const QString& name)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the keys scroll to the cell they make current; a click or the code leaves the view where it is.
+    setAutoScroll(false);
+    // Tab leaves the grid for the next control, as in the screens' other controls.
+    setTabKeyNavigation(false);
     setMouseTracking(false);
+    showCurrent();
 }
 
 int FlexGrid::Rows() const {
@@ -224,6 +250,7 @@ void FlexGrid::Clear() {
 void FlexGrid::Fill(int cols, std::vector<TextRow> rows) {
     model_->fill(std::max(cols, 0), std::move(rows));
     row_ = col_ = rowSel_ = colSel_ = -1;
+    showCurrent();
 }
 
 void FlexGrid::RemoveItem(int row) {
@@ -234,6 +261,8 @@ void FlexGrid::RemoveItem(int row) {
     // A row below the removed one moved up with its cells; the removed row's number now names the next.
     auto follow = [row, this](int at) { return std::min(at > row ? at - 1 : at, Rows() - 1); };
     select(follow(row_), col_, follow(rowSel_), colSel_);
+    // Qt moved its current index with the rows; the current cell stays on its row number.
+    showCurrent();
 }
 
 int FlexGrid::ColWidth(int col) const {
@@ -247,12 +276,28 @@ void FlexGrid::SetColWidth(int col, int twips) {
 }
 
 QRect FlexGrid::CellRect(int row, int col) const {
-    QRect cell = visualRect(model_->index(row, col));
-    if (row < fixedRows_)
-        cell.moveTop(fixedTop(row));
-    if (col < fixedCols_)
-        cell.moveLeft(fixedLeft(col));
+    return visualRect(model_->index(row, col));
+}
+
+QRect FlexGrid::visualRect(const QModelIndex& index) const {
+    QRect cell = QTableView::visualRect(index);
+    if (cell.isNull())
+        return cell;
+    if (index.row() < fixedRows_)
+        cell.moveTop(fixedTop(index.row()));
+    if (index.column() < fixedCols_)
+        cell.moveLeft(fixedLeft(index.column()));
     return cell;
+}
+
+QModelIndex FlexGrid::indexAt(const QPoint& at) const {
+    const int row = at.y() < fixedHeight()
+                        ? SectionAt(at.y(), fixedRows_, [this](int r) { return rowHeight(r); })
+                        : rowAt(at.y());
+    const int col = at.x() < fixedWidth()
+                        ? SectionAt(at.x(), fixedCols_, [this](int c) { return columnWidth(c); })
+                        : columnAt(at.x());
+    return row < 0 || col < 0 ? QModelIndex() : model_->index(row, col);
 }
 
 // The fixed rows and columns are drawn from the viewport's top left corner, however far it scrolled.
@@ -270,16 +315,6 @@ int FlexGrid::fixedHeight() const {
 
 int FlexGrid::fixedWidth() const {
     return std::min(fixedLeft(std::min(fixedCols_, Cols())), viewport()->width());
-}
-
-QModelIndex FlexGrid::cellAt(QPoint at) const {
-    const int row = at.y() < fixedHeight()
-                        ? SectionAt(at.y(), fixedRows_, [this](int r) { return rowHeight(r); })
-                        : rowAt(at.y());
-    const int col = at.x() < fixedWidth()
-                        ? SectionAt(at.x(), fixedCols_, [this](int c) { return columnWidth(c); })
-                        : columnAt(at.x());
-    return row < 0 || col < 0 ? QModelIndex() : model_->index(row, col);
 }
 
 void FlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
@@ -306,13 +341,17 @@ void FlexGrid::paintEvent(QPaintEvent* event) {
 }
 
 // Unscrolled, the fixed cells stand where the view drew them; scrolled down, the fixed rows are drawn
-// over the cells at the top, scrolled across the fixed columns over those at the left, each cell as the
-// view draws one, the cells in both last.
+// over the cells at the top, scrolled across the fixed columns over those at the left, the cells in both
+// last. Each band is drawn as the view draws a dirty area on its empty background: the cells, then the
+// grid lines across the band. What the view's own cell drawing adds is left out because no fixed cell
+// ever has it: the selected state (the view selects nothing), the focus frame (never on a heading), the
+// hovered state (the view tracks no hover), a disabled item, alternating colours, spans and
+// right-to-left columns.
 void FlexGrid::paintFixedCells(const QRegion& dirty) {
-    const bool scrolledDown = verticalScrollBar()->value() > 0;
-    const bool scrolledAcross = horizontalScrollBar()->value() > 0;
     const int rows = std::min(fixedRows_, Rows()), cols = std::min(fixedCols_, Cols());
-    if (!(scrolledDown && rows > 0) && !(scrolledAcross && cols > 0))
+    const bool scrolledDown = verticalOffset() > 0 && rows > 0;
+    const bool scrolledAcross = horizontalOffset() > 0 && cols > 0;
+    if (!scrolledDown && !scrolledAcross)
         return;
     QPainter painter(viewport());
     QStyleOptionViewItem option;
@@ -323,60 +362,75 @@ void FlexGrid::paintFixedCells(const QRegion& dirty) {
                            style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))),
                        1, gridStyle());
     const int line = showGrid() ? 1 : 0;
-    auto paint = [&](int row, int col, int x, int y) {
-        const QRect box(x, y, columnWidth(col), rowHeight(row));
-        if (!dirty.intersects(box))
+    const QBrush background = viewport()->palette().brush(viewport()->backgroundRole());
+    using Place = std::function<int(int)>;
+    const Place fixedY = [this](int r) { return fixedTop(r); };
+    const Place fixedX = [this](int c) { return fixedLeft(c); };
+    const Place scrolledY = [this](int r) { return rowViewportPosition(r); };
+    const Place scrolledX = [this](int c) { return columnViewportPosition(c); };
+    // The rows firstRow..lastRow at top(row), across the columns firstCol..lastCol at left(col).
+    auto paintBand = [&](int firstRow, int lastRow, const Place& top, int firstCol, int lastCol,
+                         const Place& left) {
+        const QRect band(
+            QPoint(left(firstCol), top(firstRow)),
+            QPoint(left(lastCol) + columnWidth(lastCol) - 1, top(lastRow) + rowHeight(lastRow) - 1));
+        const QRegion area = dirty.intersected(band);
+        if (area.isEmpty())
             return;
-        const QModelIndex index = model_->index(row, col);
-        QStyleOptionViewItem cell = option;
-        cell.rect = box.adjusted(0, 0, -line, -line);
-        if (index == currentIndex() && (hasFocus() || viewport()->hasFocus()))
-            cell.state |= QStyle::State_HasFocus;
-        style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
-        itemDelegateForIndex(index)->paint(&painter, cell, index);
+        painter.setClipRegion(area);
+        painter.fillRect(band, background);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int col = firstCol; col <= lastCol; ++col) {
+                const QModelIndex index = model_->index(row, col);
+                QStyleOptionViewItem cell = option;
+                cell.rect = QRect(left(col), top(row), columnWidth(col) - line, rowHeight(row) - line);
+                style()->drawPrimitive(QStyle::PE_PanelItemViewRow, &cell, &painter, this);
+                itemDelegateForIndex(index)->paint(&painter, cell, index);
+            }
         if (!line)
             return;
-        painter.save();
         painter.setPen(gridPen);
-        painter.drawLine(box.left(), box.bottom(), box.right(), box.bottom());
-        painter.drawLine(box.right(), box.top(), box.right(), box.bottom());
-        painter.restore();
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const int y = top(row) + rowHeight(row) - line;
+            painter.drawLine(QLineF(band.left(), y, band.right(), y).translated(0.5, 0.5));
+        }
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const int x = left(col) + columnWidth(col) - line;
+            painter.drawLine(QLineF(x, band.top(), x, band.bottom()).translated(0.5, 0.5));
+        }
     };
     // The scrolled rows and columns in view, those under the fixed ones too.
     auto lastIn = [](int at, int count) { return at < 0 ? count - 1 : at; };
     const int firstRow = std::max(rowAt(0), rows), lastRow = lastIn(rowAt(viewport()->height() - 1), Rows());
     const int firstCol = std::max(columnAt(0), cols),
               lastCol = lastIn(columnAt(viewport()->width() - 1), Cols());
-    if (scrolledDown)
-        for (int row = 0; row < rows; ++row)
-            for (int col = firstCol; col <= lastCol; ++col)
-                paint(row, col, columnViewportPosition(col), fixedTop(row));
-    if (scrolledAcross)
-        for (int col = 0; col < cols; ++col)
-            for (int row = firstRow; row <= lastRow; ++row)
-                paint(row, col, fixedLeft(col), rowViewportPosition(row));
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col)
-            paint(row, col, fixedLeft(col), fixedTop(row));
+    if (scrolledDown && firstCol <= lastCol)
+        paintBand(0, rows - 1, fixedY, firstCol, lastCol, scrolledX);
+    if (scrolledAcross && firstRow <= lastRow)
+        paintBand(firstRow, lastRow, scrolledY, 0, cols - 1, fixedX);
+    if (rows > 0 && cols > 0)
+        paintBand(0, rows - 1, fixedY, 0, cols - 1, fixedX);
 }
 
+// Qt scrolls what is in view, the fixed cells drawn over the others too; they stand still, so they are
+// drawn again where they stand, and so are the cells the move carried out from under them.
 void FlexGrid::scrollContentsBy(int dx, int dy) {
-    const int height = fixedHeight(), width = fixedWidth();
-    if (height == 0 && width == 0) {
-        QTableView::scrollContentsBy(dx, dy);
-        return;
-    }
-    // The fixed rows move only across and the fixed columns only down: only what scrolls is moved, and
-    // only what comes into view is drawn.
-    const QRect area = viewport()->rect();
-    if (dx) {
-        horizontalHeader()->setOffset(horizontalScrollBar()->value());
-        viewport()->scroll(dx, 0, area.adjusted(width, 0, 0, 0));
-    }
-    if (dy) {
-        verticalHeader()->setOffset(verticalScrollBar()->value());
-        viewport()->scroll(0, dy, area.adjusted(0, height, 0, 0));
-    }
+    const int wasLeft = horizontalOffset(), wasTop = verticalOffset();
+    QTableView::scrollContentsBy(dx, dy);
+    const int movedRight = wasLeft - horizontalOffset(), movedDown = wasTop - verticalOffset();
+    const int width = viewport()->width(), height = viewport()->height();
+    const int fixedDown = fixedHeight(), fixedAcross = fixedWidth();
+    if (movedDown && fixedDown > 0)
+        viewport()->update(0, 0, width, fixedDown + std::max(movedDown, 0));
+    if (movedRight && fixedAcross > 0)
+        viewport()->update(0, 0, fixedAcross + std::max(movedRight, 0), height);
+    // The view draws the grid lines of a dirty area from its one edge to the other, so a strip one pixel
+    // thin that comes into view at the bottom or the right gets none across it: one more pixel drawn
+    // with it gives the lines their length.
+    if (movedDown < 0)
+        viewport()->update(0, height + movedDown - 1, width, 1);
+    if (movedRight < 0)
+        viewport()->update(width + movedRight - 1, 0, 1, height);
 }
 
 int FlexGrid::TextPaddingTwips() const {
@@ -395,16 +449,20 @@ void FlexGrid::select(int row, int col, int rowSel, int colSel) {
     colSel_ = colSel;
     model_->repaint(oldRow, oldCol, oldRowSel, oldColSel);
     model_->repaint(row_, col_, rowSel_, colSel_);
+    showCurrent();
     if (notifying_)
         return;
     // A handler that moves this grid's selection again is not called back for it: the handler sees
     // the change it makes, and the re-selection of a range cannot chase itself.
-    notifying_ = true;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{notifying_};
+    const QScopedValueRollback notifying(notifying_, true);
     emit SelectionEvent();
+}
+
+// Qt's current index is the current cell: the focus frame, the keys and the copy key all start from it.
+void FlexGrid::showCurrent() {
+    const QModelIndex cell = hasCurrentCell() ? model_->index(row_, col_) : QModelIndex();
+    if (currentIndex() != cell)
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
 void FlexGrid::checkRow(int row) const {
@@ -426,13 +484,14 @@ void FlexGrid::clampSelection() {
     rowSel_ = std::max(clampRow(rowSel_), 0);
     col_ = std::max(clampCol(col_), 0);
     colSel_ = std::max(clampCol(colSel_), 0);
+    showCurrent();
 }
 
 // A click on a cell selects it; on a heading column the whole row, on a heading row the whole column,
 // on the corner every cell.
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    const QModelIndex cell = cellAt(event->position().toPoint());
+    const QModelIndex cell = indexAt(event->position().toPoint());
     if (event->button() != Qt::LeftButton || !cell.isValid() || Rows() <= fixedRows_ || Cols() <= fixedCols_)
         return;
     const int r = cell.row(), c = cell.column();
@@ -451,7 +510,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
 void FlexGrid::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) || !hasCurrentCell())
         return;
-    const QModelIndex cell = cellAt(event->position().toPoint());
+    const QModelIndex cell = indexAt(event->position().toPoint());
     if (!cell.isValid() || cell.row() < fixedRows_ || cell.column() < fixedCols_)
         return;
     select(row_, col_, cell.row(), cell.column());
@@ -462,32 +521,43 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
 }
 
-// The arrow keys move the current cell over the cells below the headings.
+// The keys move Qt's current index (moveCursor says where to); the current cell follows it, and the cell
+// a key reaches is scrolled clear of the headings, also when it was current already (Ctrl+Home with the
+// view scrolled away from the first cell).
 void FlexGrid::keyPressEvent(QKeyEvent* event) {
-    // With no current cell, an arrow starts at the first cell below the headings.
-    int row = hasCurrentCell() ? row_ : fixedRows_, col = hasCurrentCell() ? col_ : fixedCols_;
-    const bool fromNowhere = !hasCurrentCell();
-    switch (event->key()) {
-    case Qt::Key_Up:
-        row -= fromNowhere ? 0 : 1;
-        break;
-    case Qt::Key_Down:
-        row += fromNowhere ? 0 : 1;
-        break;
-    case Qt::Key_Left:
-        col -= fromNowhere ? 0 : 1;
-        break;
-    case Qt::Key_Right:
-        col += fromNowhere ? 0 : 1;
-        break;
-    default:
+    keyTarget_ = {};
+    {
+        const QScopedValueRollback following(followingKeys_, true);
         QTableView::keyPressEvent(event);
-        return;
     }
-    if (row < fixedRows_ || row >= Rows() || col < fixedCols_ || col >= Cols())
-        return;
-    select(row, col, row, col);
-    scrollTo(model_->index(row, col));
+    if (keyTarget_.isValid() && keyTarget_ == currentIndex())
+        scrollTo(keyTarget_);
 }
+
+// Where a key moves the current cell: where Qt moves it, kept in the cells below the headings. With no
+// current cell a key starts at the first of them; taking the focus makes none.
+QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (Rows() <= fixedRows_ || Cols() <= fixedCols_ || (takingFocus_ && !hasCurrentCell()))
+        return {};
+    QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (to.isValid() && to != currentIndex())
+        to = model_->index(std::max(to.row(), fixedRows_), std::max(to.column(), fixedCols_));
+    if (followingKeys_)
+        keyTarget_ = to;
+    return to;
+}
+
+void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (followingKeys_ && current.isValid() && (current.row() != row_ || current.column() != col_))
+        select(current.row(), current.column(), current.row(), current.column());
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+    const QScopedValueRollback taking(takingFocus_, true);
+    QTableView::focusInEvent(event);
+}
+
+void FlexGrid::keyboardSearch(const QString&) {}
 
 } // namespace mk

@@ -6,7 +6,8 @@
 // change made by a handler of that same event does not fire it again.
 // The cells are plain text held row by row, with no item per cell, so a large table goes in in one step
 // and a row comes out without the view being reset. The fixed rows and columns stay in view while the
-// other cells scroll under them.
+// other cells scroll under them. The current cell is Qt's current index: the keys move it within the cells
+// below the headings (and scroll it clear of them), the focus frame marks it, never a heading.
 
 #include <QTableView>
 #include <string>
@@ -63,8 +64,11 @@ class FlexGrid : public QTableView {
     void SetColWidth(int col, int twips);
 
     // Where a cell is drawn, in the viewport's coordinates: a fixed cell where it stands over the
-    // scrolled cells.
+    // scrolled cells (Qt's visualRect, which repaints, hover and tool tips use too).
     QRect CellRect(int row, int col) const;
+    QRect visualRect(const QModelIndex& index) const override;
+    // The cell drawn at a point of the viewport, a fixed one where it stands over the scrolled cells.
+    QModelIndex indexAt(const QPoint& at) const override;
     // What a cell takes beside its text, in twips: the margins its text is drawn within and the grid
     // line. A column as wide as its widest text and this shows every text whole.
     int TextPaddingTwips() const;
@@ -72,6 +76,8 @@ class FlexGrid : public QTableView {
     // A cell below the headings is scrolled clear of the fixed rows and columns drawn over it; a fixed
     // cell, in view at every scroll position along its heading, is scrolled to only along it.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // A typed letter moves no cell: the search Qt offers would wander over the headings.
+    void keyboardSearch(const QString& search) override;
 
   signals:
     void SelectionEvent();
@@ -84,9 +90,14 @@ class FlexGrid : public QTableView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     void select(int row, int col, int rowSel, int colSel);
+    // Puts Qt's current index on the current cell (none when there is none).
+    void showCurrent();
     void checkRow(int row) const;
     void checkCol(int col) const;
     void clampSelection();
@@ -97,8 +108,6 @@ class FlexGrid : public QTableView {
     // The fixed rows' height and the fixed columns' width, as far as the viewport shows them.
     int fixedHeight() const;
     int fixedWidth() const;
-    // The cell under a point of the viewport, a fixed one where it is drawn over the scrolled cells.
-    QModelIndex cellAt(QPoint at) const;
     // Draws the fixed cells again where they stand over cells that scrolled under them.
     void paintFixedCells(const QRegion& dirty);
 
@@ -107,6 +116,9 @@ class FlexGrid : public QTableView {
     int fixedCols_ = 1;
     int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
     bool notifying_ = false;
+    bool followingKeys_ = false; // a key is being handled: Qt's moves of its current index are the user's
+    bool takingFocus_ = false;
+    QModelIndex keyTarget_; // where the key being handled moves the current cell
 };
 
 } // namespace mk

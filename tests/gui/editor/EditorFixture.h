@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -71,6 +72,12 @@ class EditorTest : public WorldTest {
     void click(int row, int col) {
         grid()->scrollTo(grid()->model()->index(row, col));
         QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->CellRect(row, col).center());
+    }
+    // The grid laid out and scrolled to its far end both ways, as the wheel takes it there.
+    void scrollToFarEnd() {
+        QCoreApplication::processEvents(); // the grid lays out its new rows
+        for (QScrollBar* bar : {grid()->verticalScrollBar(), grid()->horizontalScrollBar()})
+            bar->setValue(bar->maximum());
     }
     void press(const char* button) { QTest::mouseClick(control<QPushButton>(button), Qt::LeftButton); }
     // Types a value into txtEdit and writes it into the shown cell.

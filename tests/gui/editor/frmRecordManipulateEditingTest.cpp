@@ -68,6 +68,36 @@ TEST_F(EditorTest, SaveToGridWritesTheFieldShownNotTheCurrentCell) {
     }));
 }
 
+// A cell reached with the keys is the one shown and the one "Save To Grid" writes, wherever the wheel
+// left the view.
+TEST_F(EditorTest, TheKeysChooseTheCellThatSaveToGridWrites) {
+    addStats(300);
+    ASSERT_TRUE(inEditor([&] {
+        pick("PROKVStats");
+        scrollToFarEnd();
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(text("txtRecord"), "1");
+        EXPECT_EQ(caption("lblEdit"), "Player");
+        EXPECT_EQ(text("txtEdit"), "S1");
+        EXPECT_EQ(grid()->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(grid()->horizontalScrollBar()->value(), 0);
+        saveToGrid("T1");
+        EXPECT_EQ(cell(1, 1), "T1");
+
+        grid()->setFocus();
+        QTest::keyClick(grid(), Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(text("txtRecord"), "300");
+        EXPECT_EQ(caption("lblEdit"), "CRecRank");
+        EXPECT_EQ(text("txtEdit"), ""); // a blank value leaves the focus in the grid
+        QTest::keyClick(grid(), Qt::Key_Home);
+        EXPECT_EQ(caption("lblEdit"), "Player");
+        saveToGrid("T300");
+        EXPECT_EQ(cell(300, 1), "T300");
+        EXPECT_EQ(cell(1, 1), "T1");
+    }));
+}
+
 TEST_F(EditorTest, DeleteRecordRemovesOnlyDataRowsOfACountedTableAndKeepsOneRow) {
     addGames(2);
     world->store.Vitals[VitalsField::HostName] = "Den PC";

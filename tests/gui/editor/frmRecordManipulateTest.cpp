@@ -1,7 +1,6 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <cmath>
 
 #include "EditorFixture.h"
@@ -129,11 +128,7 @@ TEST_F(EditorTest, TheLabelRowAndTheNumberColumnStayInViewAtTheFarEnd) {
     addStats(300);
     ASSERT_TRUE(inEditor([&] {
         pick("PROKVStats");
-        QCoreApplication::processEvents(); // the grid lays out its new rows
-        QScrollBar& down = *grid()->verticalScrollBar();
-        QScrollBar& across = *grid()->horizontalScrollBar();
-        down.setValue(down.maximum());
-        across.setValue(across.maximum());
+        scrollToFarEnd();
         const int lastRow = grid()->Rows() - 1, lastCol = grid()->Cols() - 1;
         EXPECT_EQ(cell(0, lastCol), "CRecRank");
         EXPECT_TRUE(ShowsHeading(*grid(), 0, lastCol));

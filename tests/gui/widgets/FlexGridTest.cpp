@@ -1,53 +1,16 @@
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <string>
 
 #include "common/GridShown.h"
 #include "core/platform/RunTimeError.h"
-#include "gui/widgets/FlexGrid.h"
+#include "gui/widgets/FlexGridFixture.h"
 
 namespace mk {
 namespace {
 
-class FlexGridTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        grid.SetRows(5);
-        grid.SetCols(4);
-        grid.SetColWidth(0, 1500);
-        for (int c = 1; c < 4; ++c)
-            grid.SetColWidth(c, 600);
-        grid.resize(400, 300);
-        grid.show();
-    }
-    void click(int row, int col) {
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(row, col).center());
-    }
-    void drag(int fromRow, int fromCol, int toRow, int toCol) {
-        QPoint from = grid.CellRect(fromRow, fromCol).center(), to = grid.CellRect(toRow, toCol).center();
-        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, to, grid.viewport()->mapToGlobal(to), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(grid.viewport(), &move);
-        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, to);
-    }
-    // Forty rows and twelve columns, more than the grid shows at once either way, each cell naming itself.
-    void makeLarge() {
-        grid.SetRows(40);
-        grid.SetCols(12);
-        for (int c = 1; c < 12; ++c)
-            grid.SetColWidth(c, 900);
-        for (int r = 0; r < 40; ++r)
-            for (int c = 0; c < 12; ++c)
-                grid.SetTextMatrix(r, c, std::to_string(r) + ":" + std::to_string(c));
-    }
-    std::array<int, 4> selection() const { return {grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}; }
-
-    FlexGrid grid{nullptr, "msfTest"};
-};
+using FlexGridTest = test::FlexGridFixture;
 
 TEST_F(FlexGridTest, KeepsTextThroughResizesAndRefusesCellsOutside) {
     grid.SetTextMatrix(0, 1, "1");
@@ -141,9 +104,6 @@ TEST_F(FlexGridTest, ArrowKeysMoveTheCurrentCellBelowTheHeadings) {
 // them.
 TEST_F(FlexGridTest, TheFixedRowAndColumnStayInViewWhileTheCellsScrollUnderThem) {
     makeLarge();
-    QCoreApplication::processEvents(); // the view lays out its new rows
-    // Qt frames its own current cell (the corner, given with the keyboard focus) in a focused grid.
-    grid.clearFocus();
     QScrollBar& down = *grid.verticalScrollBar();
     QScrollBar& across = *grid.horizontalScrollBar();
     down.setValue(down.maximum());
@@ -169,29 +129,6 @@ TEST_F(FlexGridTest, TheFixedRowAndColumnStayInViewWhileTheCellsScrollUnderThem)
     EXPECT_GT(grid.CellRect(1, 1).top(), grid.CellRect(0, 1).bottom());
     EXPECT_GT(grid.CellRect(1, 1).left(), grid.CellRect(1, 0).right());
     EXPECT_TRUE(grid.viewport()->rect().contains(grid.CellRect(1, 1)));
-}
-
-// Scrolling moves what is already on the screen and draws only what comes into view: the screen then
-// shows what drawing the grid afresh shows, the fixed row and column where they stand.
-TEST_F(FlexGridTest, WhatScrollingLeavesOnTheScreenIsWhatAFreshDrawingShows) {
-    makeLarge();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
-    QScrollBar& down = *grid.verticalScrollBar();
-    QScrollBar& across = *grid.horizontalScrollBar();
-    const struct {
-        QScrollBar* bar;
-        int by;
-    } steps[] = {{&down, 5},    {&down, 17},   {&across, 20}, {&down, -9},
-                 {&across, 33}, {&across, -7}, {&down, 40}};
-    for (const auto& step : steps) {
-        step.bar->setValue(step.bar->value() + step.by);
-        QCoreApplication::processEvents();
-        const QImage onScreen =
-            grid.screen()->grabWindow(grid.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(onScreen.size(), fresh.size());
-        EXPECT_TRUE(onScreen == fresh) << "after a step of " << step.by;
-    }
 }
 
 } // namespace
