@@ -1,12 +1,10 @@
 #pragma once
-// What both commits say at their end, and the slots they append to the tables.
+// What both commits say at their end, and whether a commit's appends fit the tables.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/exchange/ExchangeCommit.h"
-#include "core/records/World.h"
 
 namespace mk {
 

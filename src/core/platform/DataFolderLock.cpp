@@ -8,7 +8,7 @@ namespace mk {
 
 DataFolderLock::ClaimResult DataFolderLock::Claim(const std::string& folder) {
     MakeFolderPath(folder);
-    const QString path = QFile::decodeName(folder.c_str()) + "MirraboKelvaro.lock";
+    const QString path = ToPath(folder) + "MirraboKelvaro.lock";
     lock_ = std::make_unique<QLockFile>(path);
     if (lock_->tryLock(0)) {
         // Private like every file of the folder (the lock makes it as the umask says).

@@ -3,15 +3,17 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "core/platform/Files.h"
+
 namespace mk {
 
 std::string DataFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QFile::encodeName(base + QStringLiteral("/Kelvaro Ambrel 2002/")).toStdString();
+    return FromPath(base + QStringLiteral("/Kelvaro Ambrel 2002/"));
 }
 
 std::string FloppyFolder() {
-    return QFile::encodeName(QDir::homePath() + QStringLiteral("/Floppy/")).toStdString();
+    return FromPath(QDir::homePath() + QStringLiteral("/Floppy/"));
 }
 
 } // namespace mk

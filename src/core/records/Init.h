@@ -25,7 +25,8 @@ PlayerRecord& AppendPlayer(RecordStore& store);
 
 // The next statistics slot brought back to what it held at start-up (record 1 as InitStatsRecords
 // leaves it, any other empty), so that a record made in it starts as one made in a never-used slot and
-// keeps nothing of a record that stood there before the count was lowered; StatsCount unchanged.
+// keeps nothing of a record that stood there before the count was lowered; StatsCount unchanged. The
+// table must have room: a full table has no next slot, and reaching for it is a run-time error.
 StatsRecord& ClearNextStatsSlot(RecordStore& store);
 
 // Fields 3..107 that are blank become "0", the three high-score dates "0/0/0000".

@@ -73,12 +73,11 @@ PlayerRecord OpponentEntry(const RecordStore& store, int entry, const std::strin
     return player;
 }
 
-// Puts the opponent's entry in the roster: in its place, or added after the last.
+// Puts the opponent's entry in the roster: in its place, or as the roster's next entry.
 PlayerRecord& RegisterOpponent(RecordStore& store, int entry, PlayerRecord player) {
-    if (entry == 0)
-        entry = ++store.PlayerCount;
-    store.PlayerList[entry] = std::move(player);
-    return store.PlayerList[entry];
+    PlayerRecord& slot = entry == 0 ? AppendPlayer(store) : store.PlayerList[entry];
+    slot = std::move(player);
+    return slot;
 }
 
 // The set-up that the game setup comes up with next: the rows of the game in hand, seat 2 first.

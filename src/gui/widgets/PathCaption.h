@@ -13,8 +13,8 @@ namespace mk {
 QString PathToolTip(const std::string& path);
 
 // The label shows the caption and the path as the file system spells it; a path too long for the
-// label loses letters from its middle (its start and its last folder stay), and the tool tip holds it
-// whole.
+// label loses characters from its middle, keeping as many characters of its end as of its start (so a
+// long last folder loses its start too). The tool tip always holds the path whole, however short.
 void ShowPath(QLabel& label, const QString& caption, const std::string& path);
 
 } // namespace mk

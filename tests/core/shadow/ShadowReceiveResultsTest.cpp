@@ -30,10 +30,14 @@ class ShadowReceiveResultsTest : public test::ShadowLoadTest {
     }
 };
 
-TEST_F(ShadowReceiveResultsTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAdded) {
+TEST_F(ShadowReceiveResultsTest, TheDuelFillsRowsOneAndTwoAndAnUnknownOpponentIsAddedFromACleanSlot) {
     world->CurrentGame[1][38] = "kept average";
     world->CurrentGame[3][GameField::Player] = "Cid";
-    store().PlayerList[2][PlayerField::QualityPts] = "77";
+    // What an entry that once stood in the free roster slot left there.
+    PlayerRecord& slot = store().PlayerList[2];
+    slot[PlayerField::QualityPts] = "77";
+    slot[PlayerField::Status] = "RETIRED";
+    slot[PlayerField::Skill] = "Great";
     const ShadowLoad result = load(results());
     ASSERT_EQ(result.Verdict, ShadowVerdict::Accepted);
     EXPECT_EQ(result.Opponent, "Bob");

@@ -137,8 +137,8 @@ TEST_F(EditorTest, TheLabelRowAndTheNumberColumnStayInViewAtTheFarEnd) {
     }));
 }
 
-// A data folder too long for the caption keeps its start and its last folder, and the tool tip shows
-// it whole.
+// A data folder too long for the caption loses its middle (its last folder, short here, stays whole),
+// and the tool tip shows it whole.
 TEST_F(EditorTest, ALongFolderLosesItsMiddleInTheCaptionAndShowsWholeInTheToolTip) {
     const std::string folder = "/home/a.player.with.a.long.name/.local/share/Kelvaro Ambrel 2002/";
     world->store.InstallFolder = folder;
