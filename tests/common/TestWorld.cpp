@@ -7,6 +7,7 @@
 
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
+#include "core/records/GameFiles.h"
 #include "core/records/Init.h"
 #include "gui/app/Startup.h"
 
@@ -49,6 +50,15 @@ void LeaveRemovedStatsRecord(RecordStore& store) {
     removed[StatsField::HostNumber] = "31";
     for (std::size_t field = StatsField::OGComplete; field <= StatsRecord::FieldCount; ++field)
         removed[field] = "8998";
+}
+
+void LoadEveryFileWhole(World& world) {
+    RecordStore& store = world.store;
+    EXPECT_EQ(LoadVitals(store), FileCondition::Sound);
+    EXPECT_EQ(LoadPlayerList(store), FileCondition::Sound);
+    EXPECT_EQ(LoadGameRecords(store, world.GameProgress), FileCondition::Sound);
+    EXPECT_EQ(LoadStatsRecords(store), FileCondition::Sound);
+    EXPECT_EQ(LoadMemorySettings(store), FileCondition::Sound);
 }
 
 void ExpectSameStatsRecord(const StatsRecord& made, const StatsRecord& expected) {

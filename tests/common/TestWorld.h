@@ -38,6 +38,10 @@ class ScriptedRandom : public RandomSource {
 // of the table: still holding every figure of the record that stood there.
 void LeaveRemovedStatsRecord(RecordStore& store);
 
+// Loads every data file of the store's folder into the world's tables, in the order of the start-up
+// screen, and expects each to load whole.
+void LoadEveryFileWhole(World& world);
+
 // Expects two statistics records to hold the same text in every field.
 void ExpectSameStatsRecord(const StatsRecord& made, const StatsRecord& expected);
 

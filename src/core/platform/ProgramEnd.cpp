@@ -1,5 +1,6 @@
 #include "core/platform/ProgramEnd.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace mk {
@@ -25,6 +26,12 @@ void EndProgram() {
 
 void StopProgram(const std::string& message, const std::string& title, MsgIcon icon) {
     MsgBox(message, title, icon);
+    endHandler()(1);
+    throw ProgramStopped{message};
+}
+
+void StopProgramUnattended(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
     endHandler()(1);
     throw ProgramStopped{message};
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The two ways the program ends: the ordinary end after the saving screen, and the fatal stop after a
-// failure (the message is shown, nothing is saved). Both go through a replaceable handler: the game
-// leaves the process, a test records the end and unwinds through the exceptions below.
+// The ways the program ends: the ordinary end after the saving screen, and the stop after a failure
+// (the message is shown, or written out when nobody is left to read it; nothing more is saved). Each
+// goes through a replaceable handler: the game leaves the process, a test records the end and unwinds
+// through the exceptions below.
 
 #include <functional>
 #include <string>
@@ -15,15 +16,20 @@ struct ProgramStopped { // thrown after the stop handler returns (tests only)
     std::string message;
 };
 
-// exitCode 0 for the ordinary end, 1 for a fatal stop.
+// exitCode 0 for the ordinary end, 1 for a stop.
 using EndHandler = std::function<void(int exitCode)>;
 EndHandler SetEndHandler(EndHandler handler);
 
-// Ends the program after the saving screen has written every file.
+// Ends the program after the saving screen has written every file (or, at the end of a session, before
+// the records were loaded, when there is nothing to write).
 [[noreturn]] void EndProgram();
 
 // Shows the message (critical icon unless told otherwise) and ends the program at once, unsaved.
 [[noreturn]] void StopProgram(const std::string& message, const std::string& title = "Error!",
                               MsgIcon icon = MsgIcon::Critical);
+
+// Ends the program at once after a failure at the end of a session, where no box would be answered:
+// the message goes to the standard error stream, and the exit status says that the program failed.
+[[noreturn]] void StopProgramUnattended(const std::string& message);
 
 } // namespace mk

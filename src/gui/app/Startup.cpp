@@ -1,6 +1,7 @@
 #include "gui/app/Startup.h"
 
-#include "core/platform/DataFolderLock.h"
+#include <QApplication>
+
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/Paths.h"
@@ -8,7 +9,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
 #include "gui/app/frmSplash.h"
-#include "gui/widgets/Screens.h"
+#include "gui/widgets/QtMessageBoxes.h"
 
 namespace mk {
 
@@ -50,6 +51,12 @@ bool StartProgram(Screens& screens, DataFolderLock& lock) {
     });
     screens.show<frmSplash>();
     return true;
+}
+
+Program::Program() {
+    // Closing a window never ends the program: the saving screen or a fatal stop does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetMessageHandler(&QtMessageBoxes());
 }
 
 } // namespace mk

@@ -1,10 +1,12 @@
 #pragma once
 // The start of the program.
 
-namespace mk {
+#include "core/platform/DataFolderLock.h"
+#include "core/records/World.h"
+#include "gui/app/SessionEnd.h"
+#include "gui/widgets/Screens.h"
 
-class DataFolderLock;
-class Screens;
+namespace mk {
 
 // Tells the hub where the main menu and the saving screen are.
 void RegisterAppScreens(Screens& screens);
@@ -13,5 +15,21 @@ void RegisterAppScreens(Screens& screens);
 // claim. A second copy, or a data folder that cannot be written to, is refused with a message: false,
 // and no screen opens.
 bool StartProgram(Screens& screens, DataFolderLock& lock);
+
+// The program as main runs it, made after the application: Qt's message boxes, the records, the
+// screens, the end of a session led to the saving screen, and the claim on the data folder.
+class Program {
+  public:
+    Program();
+    // StartProgram on the program's own screens and claim.
+    bool Start() { return StartProgram(screens_, lock_); }
+    Screens& screens() { return screens_; }
+
+  private:
+    DataFolderLock lock_;
+    World world_;
+    Screens screens_{world_};
+    SessionEnd sessionEnd_{screens_};
+};
 
 } // namespace mk

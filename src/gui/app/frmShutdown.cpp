@@ -1,5 +1,6 @@
 #include "gui/app/frmShutdown.h"
 
+#include "core/platform/EndSignals.h"
 #include "core/platform/Messages.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/SaveEveryFile.h"
@@ -65,12 +66,24 @@ void frmShutdown::Form_Unload(bool& cancel) {
     cancel = saving_;
 }
 
+void frmShutdown::EndSession() {
+    sessionEnding_ = true;
+    tmrSave_Timer();
+}
+
 void frmShutdown::tmrSave_Timer() {
     tmrSave->setEnabled(false);
     const SaveResult saved = SaveEveryFile(
         world_.store, world_.GameProgress, [this](const std::string& caption) { ShowStep(caption); },
         progress_);
     saving_ = false;
+    // A signal that came during the save was only noted: the save went on to its end, and the session's
+    // end is this save's too, so the files are not written twice and nobody is asked anything.
+    if (sessionEnding_ || EndSignals::Arrived()) {
+        if (!saved.Written())
+            StopProgramUnattended(saved.failure);
+        EndProgram();
+    }
     if (!saved.Written()) {
         // After a run-time error the tables may not be worth keeping: the program ends, as it always has.
         if (world_.CurrentForm == ScreenKey::ShutdownError)

@@ -114,15 +114,16 @@ void frmGameboard::Form_Unload(bool& cancel) {
         timer->setEnabled(false);
     if (world_.CurrentForm == ScreenKey::ShutdownError || leaving_)
         return;
-    // A close by the user that got through: a game still running is recorded as abandoned, and the
-    // program goes on at the main menu, where leaving saves everything.
+    // A close by the user that got through, or the end of the session: a game still running is recorded
+    // as abandoned. After the user's close the program goes on at the main menu, where leaving saves
+    // everything; at the session's end the saving screen is on its way.
     const bool recorded = WithErrorExit([&] {
         if (world_.GameType != GameKind::Practice && !game_.GameOver()) {
             RecordGameResults(world_, game_.GameOver());
             CountCanceledGames(world_);
         }
     });
-    if (recorded)
+    if (recorded && world_.CurrentForm != ScreenKey::Shutdown)
         screens_.ShowMainMenu();
 }
 

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <string>
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "common/HostedWorld.h"
+#include "core/platform/EndSignals.h"
 #include "core/platform/Paths.h"
 #include "core/platform/ProgramEnd.h"
 #include "core/records/DataFiles.h"
 #include "core/records/SaveEveryFile.h"
+#include "gui/app/SavedFiles.h"
+#include "gui/app/SessionEnd.h"
 #include "gui/app/ShownCaptions.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
@@ -22,6 +26,8 @@
 namespace mk {
 namespace {
 
+using test::DataFileNames;
+using test::FilesIn;
 using test::Messages;
 using test::ShownCaptions;
 
@@ -29,7 +35,6 @@ const std::vector<std::string> SavingSteps = {
     "Saving...",         "Saving Player List Records", "Saving Game Records",
     "Saving Statistics", "Saving Memory Settings",     "Saving Vitals",
 };
-const char* DataFileNames[] = {"pl1.ini", "VX/gf1.ini", "sf1.ini", "mf1.ini", "vitals1.ini"};
 
 class ShutdownTest : public test::HostedWorldTest {
   protected:
@@ -48,7 +53,7 @@ class ShutdownTest : public test::HostedWorldTest {
     QLabel* label(const char* name) { return saving->findChild<QLabel*>(name); }
     FormTimer* timer() { return saving->findChild<FormTimer*>("tmrSave"); }
     bool nothingWritten() {
-        for (const char* name : DataFileNames)
+        for (const std::string& name : DataFileNames)
             if (QFile::exists(QString::fromStdString(dataFolder() + name)))
                 return false;
         return true;
@@ -96,7 +101,7 @@ TEST_F(ShutdownTest, TheExitsShowTheirModeSaveWithTheFiveCaptionsInOrderAndEndTh
         EXPECT_THROW(timer()->tick(), ProgramEnded);
         EXPECT_EQ(endings, 1);
         EXPECT_EQ(captions->shown, SavingSteps);
-        for (const char* name : DataFileNames)
+        for (const std::string& name : DataFileNames)
             EXPECT_FALSE(readDataFile(name).empty()) << name;
         EXPECT_EQ(readDataFile("VX/gf1.ini"), "\r\n"); // plain, no games
         EXPECT_EQ(screens->find<frmMain>(), nullptr);
@@ -159,11 +164,9 @@ TEST_F(ShutdownTest, OutsideItsModesItNeitherSavesNorEndsTheProgram) {
     EXPECT_TRUE(nothingWritten());
 }
 
-// A save that cannot write a file: the quick save and the ordinary exit name the file and go back to
-// the main menu with every record still in memory, so that the player can make room and save again;
-// the error exit names it and ends the program. Either way every file keeps what it held, the ones
-// before the failing one too: the files of a save are put in place together.
-class FailedSaveTest : public ShutdownTest {
+// The saving screen opened from the main menu in each of its modes, over tables of 100 games, beside
+// the files a save of these tables writes.
+class MenuSaveTest : public ShutdownTest {
   protected:
     void SetUp() override {
         ShutdownTest::SetUp();
@@ -175,12 +178,8 @@ class FailedSaveTest : public ShutdownTest {
                 game[field] = std::to_string(i * 100 + static_cast<int>(field));
         }
         // The files as a save of these tables writes them, in a folder of their own.
-        GameFileProgress progress;
-        SetDataPaths(store, dataFolder() + "reference/");
-        ASSERT_TRUE(SaveEveryFile(store, progress).Written());
-        SetDataPaths(store, dataFolder());
-        for (const char* name : DataFileNames)
-            reference.push_back(readDataFile(std::string("reference/") + name));
+        reference = test::SavedFiles(store, dataFolder() + "reference/");
+        ASSERT_FALSE(reference.empty());
     }
 
     frmMain& showMenu() {
@@ -209,10 +208,51 @@ class FailedSaveTest : public ShutdownTest {
         return opened ? opened->findChild<FormTimer*>("tmrSave") : nullptr;
     }
 
+    // Every data file holding "old " and its name.
+    void writeOldFiles() {
+        for (const std::string& name : DataFileNames)
+            writeDataFile(name, "old " + name);
+    }
+    // Every data file but the blocked one still holding what writeOldFiles wrote.
+    bool filesAreOld(const std::string& blocked) {
+        for (const std::string& name : DataFileNames)
+            if (name != blocked && readDataFile(name) != "old " + name)
+                return false;
+        return true;
+    }
+    // A folder where the statistics file belongs: no save can put the file in place.
+    void blockStatisticsFile() {
+        QFile::remove(QString::fromStdString(dataFolder() + "sf1.ini"));
+        QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker"));
+    }
+    void unblockStatisticsFile() {
+        QDir(QString::fromStdString(dataFolder() + "sf1.ini")).removeRecursively();
+    }
+    // The main menu alone (no mode), or the saving screen opened from it in the mode, shown.
+    void openForSessionEnd(const std::string& mode) {
+        screens = std::make_unique<Screens>(*world);
+        RegisterAppScreens(*screens);
+        saving = nullptr;
+        captions.reset();
+        if (mode.empty()) {
+            showMenu();
+            return;
+        }
+        openFromMenu(mode);
+        saving = screens->find<frmShutdown>();
+        ASSERT_NE(saving, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(saving));
+        captions = std::make_unique<ShownCaptions>(label("lblSaving"));
+    }
+
     std::vector<std::string> reference;
 };
 
-TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileIsEverTorn) {
+// A save that cannot write a file: the quick save and the ordinary exit name the file and go back to
+// the main menu with every record still in memory, so that the player can make room and save again;
+// the error exit names it and ends the program. Either way every file keeps what it held, the ones
+// before the failing one too: the files of a save are put in place together.
+TEST_F(MenuSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileIsEverTorn) {
     std::string& seat = world->store.Memory[MemoryField::LastSeat1];
     struct Failure {
         const char* what;
@@ -235,11 +275,7 @@ TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileI
          },
          [&] { ::setrlimit(RLIMIT_FSIZE, &unlimited); }},
         {"a folder where the statistics file belongs", 2, "Unable to save KVStats settings!",
-         [&] {
-             QFile::remove(QString::fromStdString(dataFolder() + "sf1.ini"));
-             QDir().mkpath(QString::fromStdString(dataFolder() + "sf1.ini/blocker"));
-         },
-         [&] { QDir(QString::fromStdString(dataFolder() + "sf1.ini")).removeRecursively(); }},
+         [&] { blockStatisticsFile(); }, [&] { unblockStatisticsFile(); }},
         {"a memory field that cannot be shifted", 3, "Unable to save KVVital settings!",
          [&] { seat = std::string(1, '\x02'); }, [&] { seat = "Ann"; }},
     };
@@ -250,8 +286,7 @@ TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileI
             RegisterAppScreens(*screens);
             Messages().clear();
             endings = stops = 0;
-            for (const char* name : DataFileNames)
-                writeDataFile(name, std::string("old ") + name);
+            writeOldFiles();
             FormTimer* tick = openFromMenu(mode);
             ASSERT_NE(tick, nullptr);
             failure.cause();
@@ -297,6 +332,79 @@ TEST_F(FailedSaveTest, TheMenusSavesGoBackToTheMenuAndTheErrorExitEndsAndNoFileI
             expectBackAtTheMenu();
             EXPECT_EQ(endings + stops, 0);
         }
+    }
+}
+
+// The end of a session finds the menu, or the saving screen waiting for its tick in any mode: every
+// file is written at once, the waiting save being the one that runs, and the program ends, even where
+// the save would have gone back to the menu.
+TEST_F(MenuSaveTest, AtASessionsEndTheWaitingSaveRunsAtOnceAndOnceAndTheProgramEnds) {
+    for (const char* mode : {"", "frmShutdown", "frmShutdown-QuickSave", "frmShutdown-Error"}) {
+        SCOPED_TRACE(mode);
+        writeOldFiles();
+        endings = 0;
+        openForSessionEnd(mode);
+        EXPECT_THROW(EndSession(*screens), ProgramEnded);
+        EXPECT_EQ(endings, 1);
+        EXPECT_EQ(stops, 0);
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(FilesIn(dataFolder()), reference);
+        if (captions) {
+            const std::vector<std::string>& shown = captions->shown;
+            EXPECT_EQ(std::count(shown.begin(), shown.end(), "Saving Player List Records"), 1);
+            EXPECT_EQ(shown.back(), "Saving Vitals");
+        }
+    }
+}
+
+// Nobody is left to answer a message at the end of a session: a save that fails then ends the program
+// unsuccessfully, without one, every file as it was.
+TEST_F(MenuSaveTest, AtASessionsEndAFailedSaveEndsTheProgramUnsuccessfullyWithoutAMessage) {
+    for (const char* mode : {"", "frmShutdown", "frmShutdown-QuickSave", "frmShutdown-Error"}) {
+        SCOPED_TRACE(mode);
+        writeOldFiles();
+        endings = stops = 0;
+        openForSessionEnd(mode);
+        blockStatisticsFile();
+        EXPECT_THROW(EndSession(*screens), ProgramStopped);
+        EXPECT_TRUE(filesAreOld("sf1.ini"));
+        unblockStatisticsFile();
+        EXPECT_EQ(stops, 1);
+        EXPECT_EQ(endings, 0);
+        EXPECT_TRUE(Messages().shown.empty());
+    }
+}
+
+// A signal that comes while a quick save writes the files is only noted: the save goes on to its end,
+// and then the program ends instead of going back to the menu, without saving again or asking anything.
+TEST_F(MenuSaveTest, ASignalDuringAQuickSaveLetsItFinishAndThenEndsTheProgram) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "a sound disk" : "a failing save");
+        writeOldFiles();
+        endings = stops = 0;
+        int received = 0;
+        EndSignals endSignals([&] { ++received; });
+        openForSessionEnd("frmShutdown-QuickSave");
+        captions->onShown = [](const std::string& caption) {
+            if (caption == "Saving Statistics")
+                std::raise(SIGTERM);
+        };
+        if (sound) {
+            EXPECT_THROW(timer()->tick(), ProgramEnded);
+            EXPECT_EQ(FilesIn(dataFolder()), reference);
+        } else {
+            blockStatisticsFile();
+            EXPECT_THROW(timer()->tick(), ProgramStopped);
+            EXPECT_TRUE(filesAreOld("sf1.ini"));
+            unblockStatisticsFile();
+        }
+        EXPECT_TRUE(EndSignals::Arrived());
+        EXPECT_EQ(received, 0); // the event loop did not run
+        EXPECT_EQ(std::count(captions->shown.begin(), captions->shown.end(), "Saving Statistics"), 1);
+        EXPECT_EQ(screens->find<frmMain>(), nullptr);
+        EXPECT_TRUE(Messages().shown.empty());
+        EXPECT_EQ(endings, sound ? 1 : 0);
+        EXPECT_EQ(stops, sound ? 0 : 1);
     }
 }
 

@@ -189,13 +189,8 @@ void ExpectSameTables(const RecordStore& actual, const RecordStore& expected) {
 // The store as the next start loads it from the installation's data folder.
 std::unique_ptr<World> Restarted(const std::string& folder) {
     auto world = std::make_unique<World>();
-    RecordStore& store = world->store;
-    FreshRecords(store, folder);
-    EXPECT_EQ(LoadVitals(store), FileCondition::Sound);
-    EXPECT_EQ(LoadPlayerList(store), FileCondition::Sound);
-    EXPECT_EQ(LoadGameRecords(store, world->GameProgress), FileCondition::Sound);
-    EXPECT_EQ(LoadStatsRecords(store), FileCondition::Sound);
-    EXPECT_EQ(LoadMemorySettings(store), FileCondition::Sound);
+    FreshRecords(world->store, folder);
+    test::LoadEveryFileWhole(*world);
     return world;
 }
 
