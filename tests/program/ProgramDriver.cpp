@@ -1,12 +1,14 @@
 // The real program, started as main starts it and driven through its screens to a state in which the
-// tests end it from outside (a signal, the session manager). Built with the tests only.
+// tests end it from outside (a signal, the session manager, the display going away). Built with the
+// tests only.
 //
-//   ProgramDriver [step]...
+//   ProgramDriver [second-copy] [step]...
 //
 // Each step acts as a player would, on the real screens, with the program's own message boxes and file
 // dialogs; timers tick only when the driver fires them. After the last step the driver writes "ready"
 // on its standard output (from inside the dialog the step leaves open, if any) and waits in the event
-// loop. With no step it waits on the start-up screen, before the records are loaded.
+// loop. With no step it waits on the start-up screen, before the records are loaded. "second-copy"
+// says "ready" once the start's refusal is up, when another copy holds the records.
 //   load          the start-up screen's wait runs out: the records load and the main menu opens
 //   add           "Create A Player": Cy, his welcome answered; back at the menu
 //   play          "PLAY GAME": a Competition of Cy and Ann played to its end; back at the menu
@@ -17,7 +19,9 @@
 //                 signal came
 //   exit-screen   the main menu closed: the saving screen waits for its tick
 //   quick-save    "Save and Continue", the saving screen's tick fired
-//   commit-data   the session manager's request to commit the data, emitted as Qt emits it
+//   run-time-error  a run-time error in a screen's event: the stop's message left open
+//   answer-boxes  from then on, every message box that opens is written out as "box: " and its text,
+//                 and answered with its OK
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,7 +29,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSessionManager>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -37,6 +40,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/platform/RunTimeError.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmShutdown.h"
@@ -106,6 +110,7 @@ void Hear(int signal) {
             programs[i].sa_handler(signal);
 }
 
+// A signal the program left alone (ignored since the start, under nohup) stays as it was.
 void ListenToo() {
     if (::pipe(heard.data()) != 0)
         Fail("no pipe");
@@ -113,8 +118,24 @@ void ListenToo() {
     action.sa_handler = Hear;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < Ending.size(); ++i)
-        ::sigaction(Ending[i], &action, &programs[i]);
+    for (std::size_t i = 0; i < Ending.size(); ++i) {
+        ::sigaction(Ending[i], nullptr, &programs[i]);
+        if (programs[i].sa_handler != SIG_IGN && programs[i].sa_handler != SIG_DFL)
+            ::sigaction(Ending[i], &action, nullptr);
+    }
+}
+
+// Writes out each message box that opens, and answers it.
+void AnswerBoxes() {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->isVisible()) {
+            Say(("box: " + box->text()).toUtf8().constData());
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll->start(20);
 }
 
 // Stops the save at its statistics caption, the files before it written to their temporary files.
@@ -183,11 +204,12 @@ class Driver {
                 Fail("the saving screen is not shown");
             reached();
             Child<FormTimer>(&saving, "tmrSave").tick();
-        } else if (step == "commit-data") {
-            auto* manager = qApp->findChild<QSessionManager*>();
-            if (!manager)
-                Fail("no session manager");
-            emit qGuiApp->commitDataRequest(*manager);
+        } else if (step == "run-time-error") {
+            WhenModal<QMessageBox>([reached](QMessageBox&) { reached(); });
+            Form::WithErrorStop([] { throw RunTimeError("Subscript out of range"); });
+        } else if (step == "answer-boxes") {
+            AnswerBoxes();
+            reached();
         } else {
             Fail("no step " + step);
         }
@@ -269,11 +291,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mk::FormTimer::SetManual(true);
     mk::Program program;
+    QStringList steps = QApplication::arguments().mid(1);
+    if (!steps.isEmpty() && steps.first() == "second-copy") {
+        steps.removeFirst();
+        mk::WhenModal<QMessageBox>([](QMessageBox&) { mk::Say("ready"); });
+    }
     if (!program.Start())
         return 1;
     mk::ListenToo();
     mk::Driver driver(program.screens());
-    const QStringList steps = QApplication::arguments().mid(1);
     for (qsizetype i = 0; i < steps.size(); ++i) {
         const bool last = i + 1 == steps.size();
         driver.Run(steps[i].toStdString(), [last] {

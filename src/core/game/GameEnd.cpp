@@ -25,6 +25,13 @@ void RecordPlayedGame(World& world, const GameState& game) {
     UpdateStatistics(world, FoldMode::Gameboard);
 }
 
+void RecordAbandonedGame(World& world, const GameState& game) {
+    if (world.GameType == GameKind::Practice || game.GameOver())
+        return;
+    RecordGameResults(world, false);
+    CountCanceledGames(world);
+}
+
 bool CreatorWinsDuel(const World& world) {
     return Val(world.CurrentGame[1][GameField::TotalPts]) < Val(world.CurrentGame[2][GameField::TotalPts]);
 }

@@ -17,6 +17,11 @@ void CloseGame(World& world, const GameState& game);
 // after. Not for a "Shadow-Create" game, whose record travels to the opponent instead.
 void RecordPlayedGame(World& world, const GameState& game);
 
+// The game was left before its end (the board closed, the session ended): every type but "Practice"
+// appends one game record per seat, not completed, and counts a cancelled game for each seat. A game
+// already over is left as its end recorded it.
+void RecordAbandonedGame(World& world, const GameState& game);
+
 // A duel completed at this computer: CurrentGame row 2 is its creator, who sits here, and row 1 the
 // player who played it elsewhere. The creator wins with the greater total and loses a tie.
 bool CreatorWinsDuel(const World& world);

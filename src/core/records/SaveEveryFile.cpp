@@ -6,9 +6,22 @@
 #include "core/records/DataFiles.h"
 
 namespace mk {
+namespace {
+
+bool saving = false;
+
+struct Saving {
+    Saving() { saving = true; }
+    ~Saving() { saving = false; }
+    Saving(const Saving&) = delete;
+    Saving& operator=(const Saving&) = delete;
+};
+
+} // namespace
 
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step,
                          const Caption& progress) {
+    const Saving under;
     SaveSet set;
     const std::pair<const char*, std::function<SaveResult()>> files[] = {
         {"Saving Player List Records", [&] { return SavePlayerList(store, set); }},
@@ -25,6 +38,10 @@ SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, con
             return saved;
     }
     return set.Commit();
+}
+
+bool SaveUnderWay() {
+    return saving;
 }
 
 } // namespace mk

@@ -2,39 +2,110 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <cstdio>
 
+#include "core/platform/ProgramEnd.h"
+#include "core/platform/RunTimeError.h"
+#include "core/records/SaveEveryFile.h"
 #include "core/records/Words.h"
 #include "core/records/World.h"
+#include "core/util/Text.h"
 #include "gui/app/frmShutdown.h"
-#include "gui/app/frmSplash.h"
 #include "gui/game/frmGameboard.h"
 #include "gui/widgets/Screens.h"
 
 namespace mk {
 namespace {
 
-void EndSessionFromEventLoop(Screens& screens) {
-    Form::WithErrorStop([&] { EndSession(screens); });
+// The start-up screen names the first screen once the records are in the tables; until then a save
+// would write them empty.
+bool RecordsLoaded(const World& world) {
+    return !IsBlank(world.CurrentForm);
+}
+
+// The records as they stand are the ones to keep: loaded, and no stop under way.
+bool RecordsToKeep(const World& world) {
+    return RecordsLoaded(world) && !StopUnderWay();
+}
+
+template <class Handler> void FromEventLoop(Handler&& handler) {
+    Form::WithErrorStop(std::forward<Handler>(handler));
+}
+
+// Qt ends the program itself when the display's connection breaks, from inside the event loop: the
+// save that follows touches no window, there is nobody to see one.
+void SaveForLostDisplay(Screens& screens) {
+    World& world = screens.world();
+    if (!RecordsToKeep(world) || SaveUnderWay())
+        return;
+    if (frmGameboard* board = screens.find<frmGameboard>()) {
+        try {
+            board->RecordGameLeftUnseen();
+        } catch (const RunTimeError&) {
+            // As after any run-time error, the tables are saved as they stand.
+        }
+    }
+    const SaveResult saved = SaveEveryFile(world.store, world.GameProgress);
+    if (!saved.Written())
+        std::fprintf(stderr, "%s\n", saved.failure.c_str());
 }
 
 } // namespace
 
 void EndSession(Screens& screens) {
-    // Still on the start-up screen, the tables are not loaded yet: a save would write them empty.
-    if (screens.find<frmSplash>())
-        EndProgram();
+    if (StopUnderWay())
+        FinishStop();
     World& world = screens.world();
+    if (!RecordsLoaded(world))
+        EndProgram();
     world.CurrentForm = ScreenKey::Shutdown;
     if (frmGameboard* board = screens.find<frmGameboard>())
         board->Unload();
     screens.show<frmShutdown>().EndSession();
 }
 
-SessionEnd::SessionEnd(Screens& screens) : endSignals_([&screens] { EndSessionFromEventLoop(screens); }) {
-    // The program ends here instead of waiting for the session manager to end it: the saving screen is
-    // the only way it ends with its records saved.
-    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &connections_,
-                     [&screens](QSessionManager&) { EndSessionFromEventLoop(screens); });
+void SaveForSession(Screens& screens, QSessionManager& manager) {
+    World& world = screens.world();
+    if (!RecordsToKeep(world) || SaveUnderWay())
+        return;
+    const SaveResult saved = SaveEveryFile(world.store, world.GameProgress);
+    if (saved.Written())
+        return;
+    if (manager.allowsErrorInteraction()) {
+        manager.cancel();
+        MsgBox(saved.failure, "Error!", MsgIcon::Critical);
+    } else {
+        std::fprintf(stderr, "%s\n", saved.failure.c_str());
+    }
+}
+
+SessionEnd::SessionEnd(Screens& screens)
+    : screens_(screens), endSignals_([&screens] { FromEventLoop([&] { EndSession(screens); }); }) {
+    QObject::connect(
+        qGuiApp, &QGuiApplication::commitDataRequest, this,
+        [&screens](QSessionManager& manager) { FromEventLoop([&] { SaveForSession(screens, manager); }); });
+    qGuiApp->installEventFilter(this);
+}
+
+SessionEnd::~SessionEnd() {
+    SetForeignExitSave(nullptr);
+}
+
+bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
+    // The save for a lost display is set once the records are loaded, so that it runs from exit before
+    // what the load and the first screens made is torn down.
+    if (!lostDisplaySaves_ && RecordsToKeep(screens_.world())) {
+        lostDisplaySaves_ = true;
+        SetForeignExitSave([this] { SaveForLostDisplay(screens_); });
+    }
+    // The program never quits through Qt: the saving screen and the stops end it. A quit the
+    // application receives is the session manager's last word in a logout (or the platform's own
+    // request to end), which an open game or dialog must not refuse.
+    if (watched == qGuiApp && event->type() == QEvent::Quit) {
+        FromEventLoop([this] { EndSession(screens_); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace mk

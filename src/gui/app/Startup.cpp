@@ -32,16 +32,14 @@ bool StartProgram(Screens& screens, DataFolderLock& lock) {
     case DataFolderLock::ClaimResult::Claimed:
         break;
     case DataFolderLock::ClaimResult::HeldElsewhere:
-        MsgBox("MirraboKelvaro is already running with these records. Close the other copy before starting "
-               "it again.",
-               "Error!", MsgIcon::Critical);
+        ShowStopMessage("MirraboKelvaro is already running with these records. Close the other copy before "
+                        "starting it again.");
         return false;
     case DataFolderLock::ClaimResult::FolderUnusable:
         // Started anyway, it would lose every record at its first save.
-        MsgBox("MirraboKelvaro cannot keep its records in the folder \"" + PathForDisplay(folder) +
-                   "\". Make sure that this folder can be created and written to, then start MirraboKelvaro "
-                   "again.",
-               "Error!", MsgIcon::Critical);
+        ShowStopMessage("MirraboKelvaro cannot keep its records in the folder \"" + PathForDisplay(folder) +
+                        "\". Make sure that this folder can be created and written to, then start "
+                        "MirraboKelvaro again.");
         return false;
     }
     auto previous = std::make_shared<EndHandler>();

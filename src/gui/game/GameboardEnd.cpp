@@ -112,19 +112,24 @@ void frmGameboard::Form_Unload(bool& cancel) {
     }
     for (FormTimer* timer : Timers())
         timer->setEnabled(false);
-    if (world_.CurrentForm == ScreenKey::ShutdownError || leaving_)
+    if (!RecordsAnAbandonedGame())
         return;
     // A close by the user that got through, or the end of the session: a game still running is recorded
     // as abandoned. After the user's close the program goes on at the main menu, where leaving saves
     // everything; at the session's end the saving screen is on its way.
-    const bool recorded = WithErrorExit([&] {
-        if (world_.GameType != GameKind::Practice && !game_.GameOver()) {
-            RecordGameResults(world_, game_.GameOver());
-            CountCanceledGames(world_);
-        }
-    });
+    const bool recorded = WithErrorExit([&] { RecordAbandonedGame(world_, game_); });
     if (recorded && world_.CurrentForm != ScreenKey::Shutdown)
         screens_.ShowMainMenu();
+}
+
+bool frmGameboard::RecordsAnAbandonedGame() const {
+    // Leaving for the next screen, the game has ended; after a run-time error its rows are not trusted.
+    return world_.CurrentForm != ScreenKey::ShutdownError && !leaving_;
+}
+
+void frmGameboard::RecordGameLeftUnseen() {
+    if (RecordsAnAbandonedGame())
+        RecordAbandonedGame(world_, game_);
 }
 
 bool frmGameboard::PrepareErrorExit() {

@@ -47,6 +47,10 @@ class frmGameboard : public Form {
     void Form_Load() override;
     void Form_Unload(bool& cancel) override;
 
+    // The session ended with the display gone: a game still running is recorded as abandoned, as the
+    // board's close records it, without touching a window. A run-time error goes to the caller.
+    void RecordGameLeftUnseen();
+
     // Shows a screen modally over the board with the board's timers held while it is up: a wait that
     // ran out under it (the end of the game's, above all) would unload the board while the screen
     // still returns to it.
@@ -61,6 +65,8 @@ class frmGameboard : public Form {
     bool PrepareErrorExit() override;
 
   private:
+    // Whether closing the board now records a game still running as abandoned.
+    bool RecordsAnAbandonedGame() const;
     // The board's timers, every one: the shake's tick and stop, the shadow seat's pick, roll and
     // choose, the end of the game.
     std::array<FormTimer*, 6> Timers() const;

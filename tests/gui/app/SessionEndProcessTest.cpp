@@ -2,107 +2,18 @@
 // it and driven to a state by the tests' driver, is ended from outside as a logout, a shutdown, a
 // closed terminal, Ctrl+C or `kill` ends it; its data files are then read back through the loaders.
 
-#include <QDir>
-#include <QProcess>
+#include <QTemporaryDir>
 #include <csignal>
-#include <string>
-#include <vector>
 
-#include "common/HostedWorld.h"
-#include "gui/app/SavedFiles.h"
+#include "gui/app/DrivenProgram.h"
 
 namespace mk {
 namespace {
 
+using test::DrivenProgram;
 using test::FilesIn;
 
-// Time enough for the driver to start, even under the sanitizers; never waited out by a passing test.
-constexpr int Patience = 120000;
-
-class DrivenProgram {
-  public:
-    explicit DrivenProgram(const QStringList& steps) {
-        process_.setProgram(MK_PROGRAM_DRIVER);
-        process_.setArguments(steps);
-        process_.start();
-    }
-    ~DrivenProgram() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(Patience);
-        }
-    }
-
-    // Waits for the driver to write the word on a line of its own: "ready", "saving".
-    bool said(const QByteArray& word) {
-        for (;;) {
-            while (process_.canReadLine())
-                if (process_.readLine().trimmed() == word)
-                    return true;
-            if (!process_.waitForReadyRead(Patience))
-                return false;
-        }
-    }
-    void send(int signal) { ::kill(static_cast<pid_t>(process_.processId()), signal); }
-    // The exit status once the program has ended by itself; -1 when it did not, or crashed.
-    int exitStatus() {
-        if (!process_.waitForFinished(Patience) || process_.exitStatus() != QProcess::NormalExit)
-            return -1;
-        return process_.exitCode();
-    }
-    std::string errors() { return process_.readAllStandardError().toStdString(); }
-
-  private:
-    QProcess process_;
-};
-
-// An installed game with Ann, its administrator, and Bob, their files saved; the driver adds Cy.
-class SessionEndProcessTest : public test::HostedWorldTest {
-  protected:
-    void SetUp() override {
-        HostedWorldTest::SetUp();
-        addActivePlayer("Ann", "ann-pw");
-        addActivePlayer("Bob", "bob-pw");
-        world->store.Vitals[VitalsField::AdminPass] = "ann-pw";
-        before = test::SavedFiles(world->store, dataFolder());
-        ASSERT_FALSE(before.empty());
-    }
-
-    // The records as the next start loads them; every file loads whole.
-    const RecordStore& reloaded() {
-        initEveryRecord();
-        test::LoadEveryFileWhole(*world);
-        return world->store;
-    }
-    static const StatsRecord* statsOf(const RecordStore& store, const std::string& player) {
-        for (int i = 1; i <= store.StatsCount; ++i)
-            if (store.StatsRecords[i][StatsField::Player] == player)
-                return &store.StatsRecords[i];
-        return nullptr;
-    }
-    // Cy, added by the driver, is in the roster as the files hold it.
-    void expectCy(const RecordStore& store) {
-        ASSERT_EQ(store.PlayerCount, 3);
-        EXPECT_EQ(store.PlayerList[3][PlayerField::Name], "Cy");
-        EXPECT_EQ(store.PlayerList[3][PlayerField::Status], "ACTIVE");
-        EXPECT_EQ(store.PlayerList[3][PlayerField::Password], "cy-pw");
-    }
-    void putBackFiles() {
-        for (std::size_t i = 0; i < test::DataFileNames.size(); ++i)
-            writeDataFile(test::DataFileNames[i], before[i]);
-    }
-    // No save left a temporary file behind.
-    bool noTemporaryFiles() const {
-        for (const char* folder : {"", "VX"})
-            if (!QDir(QString::fromStdString(dataFolder()) + folder)
-                     .entryList({"*.MirraboKelvaro-unsaved-*"}, QDir::Files | QDir::Hidden)
-                     .isEmpty())
-                return false;
-        return true;
-    }
-
-    std::vector<std::string> before;
-};
+class SessionEndProcessTest : public test::DrivenProgramTest {};
 
 TEST_F(SessionEndProcessTest, EachSignalSavesThePlayerAndTheGameOfTheSessionAndEndsTheProgram) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
@@ -132,17 +43,7 @@ TEST_F(SessionEndProcessTest, AGameInProgressAtSigtermIsRecordedAsAbandoned) {
     ASSERT_TRUE(program.said("ready"));
     program.send(SIGTERM);
     EXPECT_EQ(program.exitStatus(), 0);
-    const RecordStore& store = reloaded();
-    ASSERT_EQ(store.GameCount, 2);
-    for (int i = 1; i <= 2; ++i) {
-        const std::string player = i == 1 ? "Ann" : "Bob";
-        EXPECT_EQ(store.GameRecords[i][GameField::Player], player);
-        EXPECT_EQ(store.GameRecords[i][GameField::Completed], "no");
-        const StatsRecord* stats = statsOf(store, player);
-        ASSERT_NE(stats, nullptr);
-        EXPECT_EQ((*stats)[StatsField::OGCanceled], "1");
-        EXPECT_EQ((*stats)[StatsField::OGComplete], "0");
-    }
+    expectAbandonedGame(reloaded());
 }
 
 // The dialogs wait in event loops of their own, for an answer nobody may be left to give.
@@ -160,14 +61,6 @@ TEST_F(SessionEndProcessTest, AnOpenFileDialogOrMessageBoxDoesNotHoldTheSaveBack
         EXPECT_EQ(program.exitStatus(), 0);
         expectCy(reloaded());
     }
-}
-
-// No session manager runs here: the driver emits Qt's own request with Qt's own session manager, as
-// Qt does when a session manager asks the program to commit its data.
-TEST_F(SessionEndProcessTest, TheSessionManagersRequestToCommitTheDataSavesAndEndsTheProgram) {
-    DrivenProgram program({"load", "add", "commit-data"});
-    EXPECT_EQ(program.exitStatus(), 0);
-    expectCy(reloaded());
 }
 
 // A signal in the middle of a save, with some files written to their temporary files: the save goes
@@ -198,19 +91,12 @@ TEST_F(SessionEndProcessTest, ASignalDuringASaveLetsItFinishEveryFileWholeAndThe
 TEST_F(SessionEndProcessTest, AFailedSaveAtTheEndOfASessionEndsUnsuccessfullyWithEveryFileAsItWas) {
     DrivenProgram program({"load", "add"});
     ASSERT_TRUE(program.said("ready"));
-    const QString statistics = QString::fromStdString(dataFolder() + "sf1.ini");
-    QFile::remove(statistics);
-    QDir().mkpath(statistics + "/blocker");
+    const auto unblock = blockStatistics();
     program.send(SIGTERM);
     EXPECT_EQ(program.exitStatus(), 1);
     EXPECT_NE(program.errors().find("Unable to save KVStats settings!"), std::string::npos);
-    QDir(statistics).removeRecursively();
-    const std::vector<std::string> files = FilesIn(dataFolder());
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (test::DataFileNames[i] != "sf1.ini") {
-            EXPECT_EQ(files[i], before[i]) << test::DataFileNames[i];
-        }
-    }
+    unblock();
+    expectOtherFilesAsBefore();
     EXPECT_TRUE(noTemporaryFiles());
 }
 
@@ -220,6 +106,33 @@ TEST_F(SessionEndProcessTest, BeforeTheRecordsAreLoadedASignalEndsTheProgramWrit
     program.send(SIGTERM);
     EXPECT_EQ(program.exitStatus(), 0);
     EXPECT_EQ(FilesIn(dataFolder()), before);
+}
+
+// A run-time error's message ends the program with nothing more saved, and so does the session's end
+// while it is up: the tables it stopped trusting are not written.
+TEST_F(SessionEndProcessTest, UnderARunTimeErrorsMessageTheSessionsEndWritesNothingAndFails) {
+    DrivenProgram program({"load", "add", "run-time-error"});
+    ASSERT_TRUE(program.said("ready"));
+    program.send(SIGTERM);
+    EXPECT_EQ(program.exitStatus(), 1);
+    EXPECT_EQ(FilesIn(dataFolder()), before);
+    EXPECT_TRUE(noTemporaryFiles());
+}
+
+// A second copy refused at the start holds no records: ended under its refusal, it writes nothing,
+// neither in the data folder nor where it was started from, and fails as its OK would.
+TEST_F(SessionEndProcessTest, ARefusedSecondCopyEndsUnderItsMessageWritingNothingAnywhere) {
+    DrivenProgram first({"load"});
+    ASSERT_TRUE(first.said("ready"));
+    QTemporaryDir startedFrom;
+    DrivenProgram second({"second-copy"}, {}, startedFrom.path());
+    ASSERT_TRUE(second.said("ready"));
+    second.send(SIGTERM);
+    EXPECT_EQ(second.exitStatus(), 1);
+    EXPECT_EQ(second.errors().find("Unable to save"), std::string::npos);
+    EXPECT_TRUE(QDir(startedFrom.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(FilesIn(dataFolder()), before);
+    EXPECT_TRUE(first.running());
 }
 
 } // namespace

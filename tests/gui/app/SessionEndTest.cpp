@@ -89,6 +89,7 @@ class SessionEndInTheEditor : public test::EditorTest {};
 TEST_F(SessionEndInTheEditor, TheGridsUnsavedEditsAreDropped) {
     addPlayers(2);
     const std::vector<std::string> tables = SavedFiles(world->store, dataFolder() + "reference/");
+    world->CurrentForm = ScreenKey::Main; // opened over the main menu
     editor = &screens->show<frmRecordManipulate>();
     pick("PROKVPlayerList");
     click(1, 1);
