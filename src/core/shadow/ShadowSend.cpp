@@ -48,7 +48,7 @@ ShadowMailResult SendShadowResults(World& world) {
     }
     {
         const QTemporaryDir folder; // made 0700, removed with whatever is left in it
-        const std::string path = folder.filePath(QString::fromStdString(ShadowResultsFileName)).toStdString();
+        const std::string path = FromPath(folder.filePath(ToPath(ShadowResultsFileName)));
         const bool sent = folder.isValid() && WriteTextFile(path, text, false) &&
                           SendMail({store.Shadow.CreatorEmail, ResultsSubject, ResultsBody, path});
         DeleteFile(path);

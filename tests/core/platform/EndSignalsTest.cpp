@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <array>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -13,10 +14,32 @@ void (*ActionOf(int signal))(int) {
     return action.sa_handler;
 }
 
+// The tests start from the three signals' default actions, whatever the binary was started with (under
+// nohup SIGHUP is ignored, as a script's background job SIGINT is), and give the starting ones back.
+class EndSignalsTest : public ::testing::Test {
+  protected:
+    EndSignalsTest() {
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        for (std::size_t i = 0; i < Ending.size(); ++i)
+            ::sigaction(Ending[i], &byDefault, &started_[i]);
+    }
+    ~EndSignalsTest() override {
+        for (std::size_t i = 0; i < Ending.size(); ++i)
+            ::sigaction(Ending[i], &started_[i], nullptr);
+    }
+
+    static constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
+
+  private:
+    std::array<struct sigaction, 3> started_{};
+};
+
 // Each signal is noted at once and reaches the event loop, several of them as one call; the handler
 // itself calls nothing. Once the signals are given back, they end the program as before.
-TEST(EndSignalsTest, EachSignalIsNotedAtOnceAndHandledInTheEventLoop) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+TEST_F(EndSignalsTest, EachSignalIsNotedAtOnceAndHandledInTheEventLoop) {
+    for (const int signal : Ending) {
         SCOPED_TRACE(signal);
         int received = 0;
         {
@@ -37,7 +60,7 @@ TEST(EndSignalsTest, EachSignalIsNotedAtOnceAndHandledInTheEventLoop) {
 }
 
 // Started under nohup, the program is not to end, nor save, when its terminal goes away.
-TEST(EndSignalsTest, ASignalIgnoredAtTheStartStaysIgnored) {
+TEST_F(EndSignalsTest, ASignalIgnoredAtTheStartStaysIgnored) {
     ::signal(SIGHUP, SIG_IGN);
     int received = 0;
     {
@@ -50,7 +73,6 @@ TEST(EndSignalsTest, ASignalIgnoredAtTheStartStaysIgnored) {
         EXPECT_NE(ActionOf(SIGTERM), SIG_DFL);
     }
     EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
-    ::signal(SIGHUP, SIG_DFL);
 }
 
 } // namespace

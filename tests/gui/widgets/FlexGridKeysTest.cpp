@@ -2,6 +2,7 @@
 // below the headings, the cell a key reaches is scrolled clear of them, and the focus frame marks that
 // cell alone.
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,24 +97,36 @@ TEST_F(FlexGridKeysTest, ThePageKeysMoveFromTheClickedCell) {
     EXPECT_EQ(qtCurrent(), (std::array<int, 2>{grid.Row(), grid.Col()}));
 }
 
-// A table put in has no current cell: taking the focus makes none, a typed letter moves none (Qt's
-// search by letter would wander over the headings), Tab leaves the grid; an arrow starts at the first
-// cell below the headings.
+// A table put in has no current cell: taking the focus makes none, a typed letter moves none, Tab leaves
+// the grid; an arrow starts at the first cell below the headings. Qt's search by letter would look down
+// the current cell's column (the first one while there is none) for a text the letters typed begin, and
+// make the cell it finds current, a heading too. Each letter here comes after a longer pause than Qt
+// joins letters into one word within, so each would find a cell.
 TEST_F(FlexGridKeysTest, TheFocusAndTypedLettersMakeNoCurrentCell) {
     grid.Fill(3, test::Rows({{"", "Name", "Pts"}, {"1", "Ann", "7"}, {"2", "Bea", "9"}}));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QSignalSpy events(&grid, &FlexGrid::SelectionEvent);
+    const auto type = [&](char letter) {
+        QTest::keyClick(&grid, letter, Qt::NoModifier, QApplication::keyboardInputInterval() + 50);
+    };
     other.setFocus();
     QTest::keyClick(&other, Qt::Key_Backtab);
     ASSERT_TRUE(grid.hasFocus());
-    QTest::keyClicks(&grid, "NB2");
+    type('2'); // the heading column's "2"
     EXPECT_EQ(selection(), (std::array<int, 4>{-1, -1, -1, -1}));
     EXPECT_FALSE(grid.currentIndex().isValid());
     EXPECT_EQ(events.count(), 0);
     QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(selection(), (std::array<int, 4>{1, 1, 1, 1}));
     EXPECT_EQ(events.count(), 1);
+    for (const char letter : {'B', 'N'}) { // "Bea" below the current cell, "Name" in the heading row
+        SCOPED_TRACE(letter);
+        type(letter);
+        EXPECT_EQ(selection(), (std::array<int, 4>{1, 1, 1, 1}));
+        EXPECT_EQ(qtCurrent(), (std::array<int, 2>{1, 1}));
+        EXPECT_EQ(events.count(), 1);
+    }
     QTest::keyClick(&grid, Qt::Key_Tab);
     EXPECT_TRUE(other.hasFocus());
     EXPECT_EQ(selection(), (std::array<int, 4>{1, 1, 1, 1}));
