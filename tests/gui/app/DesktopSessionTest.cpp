@@ -1,0 +1,181 @@
+// The real program in a desktop's session: on an X server of the test's own and a client of a real
+// session manager (XSMP), it is checkpointed, logged out and told to die as desktops do; and its X
+// server is ended under it, as a logout without a session manager ends it.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "gui/app/DrivenProgram.h"
+#include "gui/app/VirtualDisplay.h"
+#include "program/SessionManager.h"
+
+namespace mk {
+namespace {
+
+using test::DrivenProgram;
+using test::FilesIn;
+using test::Patience;
+
+class DesktopSessionTest : public test::DrivenProgramTest {
+  protected:
+    void SetUp() override {
+        DrivenProgramTest::SetUp();
+        ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start";
+    }
+
+    // The driver on the test's display, registered with the session manager, its steps taken.
+    std::unique_ptr<DrivenProgram> start(const QStringList& steps) {
+        auto program = std::make_unique<DrivenProgram>(
+            steps, QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display.name(),
+                               "SESSION_MANAGER=" + QString::fromStdString(manager.address())});
+        EXPECT_TRUE(manager.waitForClient(Patience));
+        EXPECT_TRUE(program->said("ready"));
+        return program;
+    }
+
+    test::VirtualDisplay display;
+    test::SessionManager manager;
+};
+
+// A checkpoint saves every file and the program goes on as it was: a game on the board stays in play,
+// neither recorded nor counted as cancelled. The logout that follows saves again, and its end records
+// the game as abandoned, once.
+TEST_F(DesktopSessionTest, ACheckpointSavesAndPlayGoesOnAndALogoutEndsTheGameOnce) {
+    std::unique_ptr<DrivenProgram> program = start({"load", "add", "start-game"});
+    manager.checkpoint();
+    EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+    EXPECT_FALSE(manager.interactionRequested());
+    {
+        const RecordStore& store = reloaded();
+        expectCy(store);
+        EXPECT_EQ(store.GameCount, 0);
+        EXPECT_EQ((*statsOf(store, "Ann"))[StatsField::OGCanceled], "0");
+    }
+    EXPECT_TRUE(program->running());
+
+    manager.logout();
+    EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+    EXPECT_TRUE(program->running());
+    manager.die();
+    EXPECT_EQ(program->exitStatus(), 0);
+    const RecordStore& store = reloaded();
+    expectCy(store);
+    expectAbandonedGame(store);
+}
+
+// A logout "Immediately" sends only the end: it is obeyed from every screen, whatever dialog is open.
+TEST_F(DesktopSessionTest, TheSessionsEndAloneSavesFromEveryScreen) {
+    struct Case {
+        QStringList steps;
+        bool gameOnTheBoard;
+    };
+    const Case cases[] = {
+        {{"load", "add"}, false},
+        {{"load", "add", "message-box"}, false},
+        {{"load", "add", "file-dialog"}, false},
+        {{"load", "add", "start-game"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.join(' ').toStdString());
+        putBackFiles();
+        std::unique_ptr<DrivenProgram> program = start(c.steps);
+        manager.die();
+        EXPECT_EQ(program->exitStatus(), 0);
+        EXPECT_TRUE(manager.waitForClose(Patience));
+        const RecordStore& store = reloaded();
+        expectCy(store);
+        if (c.gameOnTheBoard)
+            expectAbandonedGame(store);
+        else
+            EXPECT_EQ(store.GameCount, 0);
+    }
+}
+
+// A save that fails is told as the menu's save tells it; the logout is cancelled, and everything stays
+// in memory for the save that works once there is room.
+TEST_F(DesktopSessionTest, AFailedSaveIsToldAndCancelsTheLogoutAndNothingIsLost) {
+    std::unique_ptr<DrivenProgram> program = start({"load", "add", "answer-boxes"});
+    const auto unblock = blockStatistics();
+    for (const bool logout : {false, true}) {
+        SCOPED_TRACE(logout ? "logout" : "checkpoint");
+        logout ? manager.logout() : manager.checkpoint();
+        EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), false);
+        EXPECT_TRUE(manager.interactionRequested());
+        EXPECT_EQ(manager.interactDoneCancelled(), logout);
+        EXPECT_TRUE(program->said("box: Unable to save KVStats settings!"));
+        EXPECT_TRUE(program->running());
+    }
+    manager.shutdownCancelled();
+    expectOtherFilesAsBefore();
+    EXPECT_TRUE(noTemporaryFiles());
+    unblock();
+
+    manager.checkpoint();
+    EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+    expectCy(reloaded());
+    EXPECT_TRUE(program->running());
+}
+
+// Before the records are loaded there is nothing to save; under a run-time error's message the
+// tables are not to be trusted. A checkpoint writes nothing there, and the session's end ends the
+// program as it would have ended: unsaved.
+TEST_F(DesktopSessionTest, WhereNothingIsToBeSavedACheckpointAndTheEndWriteNothing) {
+    struct Case {
+        QStringList steps;
+        int exitStatus;
+    };
+    const Case cases[] = {{{}, 0}, {{"load", "add", "run-time-error"}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.join(' ').toStdString());
+        std::unique_ptr<DrivenProgram> program = start(c.steps);
+        manager.checkpoint();
+        EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+        EXPECT_TRUE(program->running());
+        manager.die();
+        EXPECT_EQ(program->exitStatus(), c.exitStatus);
+        EXPECT_TRUE(manager.waitForClose(Patience));
+        EXPECT_EQ(FilesIn(dataFolder()), before);
+        EXPECT_TRUE(noTemporaryFiles());
+    }
+}
+
+// Qt ends the program itself when its display goes away; the records are saved first, a game on the
+// board recorded as abandoned. A program already ending unsaved stays unsaved.
+TEST_F(DesktopSessionTest, ALostDisplaySavesUnlessTheProgramWasEndingUnsaved) {
+    enum class Left { GamesPlayed, GameOnTheBoard, Nothing };
+    struct Case {
+        QStringList steps;
+        Left left;
+    };
+    const Case cases[] = {
+        {{"load", "add", "play"}, Left::GamesPlayed},
+        {{"load", "add", "start-game"}, Left::GameOnTheBoard},
+        {{"load", "add", "run-time-error"}, Left::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps.join(' ').toStdString());
+        putBackFiles();
+        test::VirtualDisplay own;
+        ASSERT_FALSE(own.name().isEmpty());
+        DrivenProgram program(c.steps, {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + own.name()});
+        ASSERT_TRUE(program.said("ready"));
+        own.end();
+        EXPECT_EQ(program.exitStatus(), 1);
+        EXPECT_TRUE(noTemporaryFiles());
+        if (c.left == Left::Nothing) {
+            EXPECT_EQ(FilesIn(dataFolder()), before);
+            continue;
+        }
+        const RecordStore& store = reloaded();
+        expectCy(store);
+        if (c.left == Left::GameOnTheBoard) {
+            expectAbandonedGame(store);
+        } else {
+            ASSERT_EQ(store.GameCount, 2);
+            EXPECT_EQ(store.GameRecords[1][GameField::Completed], "yes");
+        }
+    }
+}
+
+} // namespace
+} // namespace mk
