@@ -262,22 +262,23 @@ void SessionManager::dropClient() {
     closeRequested_ = false;
 }
 
-void SessionManager::saveYourself(bool shutdown) {
+void SessionManager::saveYourself(bool shutdown, Errors errors) {
     if (!registered_)
         return;
     saveDone_.reset();
     interactionRequested_ = false;
     interactDoneCancelled_.reset();
     const PipeSignalHeld held;
-    SmsSaveYourself(sms_, SmSaveBoth, shutdown ? True : False, SmInteractStyleErrors, False);
+    SmsSaveYourself(sms_, SmSaveBoth, shutdown ? True : False,
+                    errors == Errors::MayBeShown ? SmInteractStyleErrors : SmInteractStyleNone, False);
 }
 
-void SessionManager::checkpoint() {
-    saveYourself(false);
+void SessionManager::checkpoint(Errors errors) {
+    saveYourself(false, errors);
 }
 
-void SessionManager::logout() {
-    saveYourself(true);
+void SessionManager::logout(Errors errors) {
+    saveYourself(true, errors);
 }
 
 void SessionManager::shutdownCancelled() {

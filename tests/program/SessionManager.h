@@ -36,10 +36,12 @@ class SessionManager {
     bool waitForClient(int ms);
 
     // What a desktop sends. Each save (checkpoint, logout) asks for the local and the global state,
-    // as Qt's commitDataRequest comes only then, allows interaction for errors, and is not fast. A
-    // save forgets what the client answered to the one before it. Without a client they do nothing.
-    void checkpoint();
-    void logout();
+    // as Qt's commitDataRequest comes only then, allows interaction for errors unless told otherwise,
+    // and is not fast. A save forgets what the client answered to the one before it. Without a client
+    // they do nothing.
+    enum class Errors { MayBeShown, NotShown };
+    void checkpoint(Errors errors = Errors::MayBeShown);
+    void logout(Errors errors = Errors::MayBeShown);
     void shutdownCancelled();
     void die();
 
@@ -55,7 +57,7 @@ class SessionManager {
     std::optional<bool> interactDoneCancelled() const { return interactDoneCancelled_; }
 
   private:
-    void saveYourself(bool shutdown);
+    void saveYourself(bool shutdown, Errors errors);
     bool accept(int ms);
     template <class Done> bool pump(int ms, Done done);
     void dropClient();

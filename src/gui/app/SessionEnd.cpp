@@ -71,12 +71,13 @@ void SaveForSession(Screens& screens, QSessionManager& manager) {
     const SaveResult saved = SaveEveryFile(world.store, world.GameProgress);
     if (saved.Written())
         return;
-    if (manager.allowsErrorInteraction()) {
-        manager.cancel();
+    // Qt tells the session manager of a failed save only through the cancel, which cancels a logout
+    // only where the program may speak.
+    manager.cancel();
+    if (manager.allowsErrorInteraction())
         MsgBox(saved.failure, "Error!", MsgIcon::Critical);
-    } else {
+    else
         std::fprintf(stderr, "%s\n", saved.failure.c_str());
-    }
 }
 
 SessionEnd::SessionEnd(Screens& screens)

@@ -17,7 +17,8 @@ void RegisterAppScreens(Screens& screens);
 bool StartProgram(Screens& screens, DataFolderLock& lock);
 
 // The program as main runs it, made after the application: Qt's message boxes, the records, the
-// screens, the end of a session led to the saving screen, and the claim on the data folder.
+// screens, the desktop's session (its saves, its end, a lost display), and the claim on the data
+// folder.
 class Program {
   public:
     Program();

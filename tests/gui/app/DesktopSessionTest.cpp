@@ -91,21 +91,37 @@ TEST_F(DesktopSessionTest, TheSessionsEndAloneSavesFromEveryScreen) {
     }
 }
 
-// A save that fails is told as the menu's save tells it; the logout is cancelled, and everything stays
-// in memory for the save that works once there is room.
+// A save that fails is reported to the session manager and told as the menu's save tells it; the
+// logout is cancelled, and everything stays in memory for the save that works once there is room.
+// Where the session manager lets no program speak, the failure goes to the error stream and play goes
+// on.
 TEST_F(DesktopSessionTest, AFailedSaveIsToldAndCancelsTheLogoutAndNothingIsLost) {
+    using Errors = test::SessionManager::Errors;
+    struct Case {
+        bool logout;
+        Errors errors;
+    };
+    const Case cases[] = {{false, Errors::NotShown},
+                          {true, Errors::NotShown},
+                          {false, Errors::MayBeShown},
+                          {true, Errors::MayBeShown}};
     std::unique_ptr<DrivenProgram> program = start({"load", "add", "answer-boxes"});
     const auto unblock = blockStatistics();
-    for (const bool logout : {false, true}) {
-        SCOPED_TRACE(logout ? "logout" : "checkpoint");
-        logout ? manager.logout() : manager.checkpoint();
+    for (const Case& c : cases) {
+        const bool shown = c.errors == Errors::MayBeShown;
+        SCOPED_TRACE(std::string(c.logout ? "logout" : "checkpoint") + (shown ? ", shown" : ", not shown"));
+        c.logout ? manager.logout(c.errors) : manager.checkpoint(c.errors);
         EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), false);
-        EXPECT_TRUE(manager.interactionRequested());
-        EXPECT_EQ(manager.interactDoneCancelled(), logout);
-        EXPECT_TRUE(program->said("box: Unable to save KVStats settings!"));
+        EXPECT_EQ(manager.interactionRequested(), shown);
+        EXPECT_EQ(manager.interactDoneCancelled(), shown ? std::optional(c.logout) : std::nullopt);
+        if (shown)
+            EXPECT_TRUE(program->said("box: Unable to save KVStats settings!"));
+        else
+            EXPECT_TRUE(program->wroteError("Unable to save KVStats settings!"));
+        if (c.logout)
+            manager.shutdownCancelled();
         EXPECT_TRUE(program->running());
     }
-    manager.shutdownCancelled();
     expectOtherFilesAsBefore();
     EXPECT_TRUE(noTemporaryFiles());
     unblock();

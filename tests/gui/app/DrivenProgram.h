@@ -67,6 +67,20 @@ class DrivenProgram {
         return process_.exitCode();
     }
     std::string errors() { return process_.readAllStandardError().toStdString(); }
+    // Waits for the text on the driver's error stream.
+    bool wroteError(const std::string& text) {
+        process_.setReadChannel(QProcess::StandardError);
+        std::string written;
+        bool found = false;
+        while (!found) {
+            written += process_.readAll().toStdString();
+            found = written.find(text) != std::string::npos;
+            if (!found && !process_.waitForReadyRead(Patience))
+                break;
+        }
+        process_.setReadChannel(QProcess::StandardOutput);
+        return found;
+    }
 
   private:
     QProcess process_;
