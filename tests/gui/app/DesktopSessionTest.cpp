@@ -41,26 +41,35 @@ class DesktopSessionTest : public test::DrivenProgramTest {
 // neither recorded nor counted as cancelled. The logout that follows saves again, and its end records
 // the game as abandoned, once.
 TEST_F(DesktopSessionTest, ACheckpointSavesAndPlayGoesOnAndALogoutEndsTheGameOnce) {
-    std::unique_ptr<DrivenProgram> program = start({"load", "add", "start-game"});
-    manager.checkpoint();
-    EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
-    EXPECT_FALSE(manager.interactionRequested());
-    {
+    for (const bool gameOnTheBoard : {false, true}) {
+        SCOPED_TRACE(gameOnTheBoard ? "on the board" : "at the main menu");
+        putBackFiles();
+        std::unique_ptr<DrivenProgram> program =
+            start(gameOnTheBoard ? QStringList{"load", "add", "start-game"} : QStringList{"load", "add"});
+        manager.checkpoint();
+        EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+        EXPECT_FALSE(manager.interactionRequested());
+        {
+            const RecordStore& store = reloaded();
+            expectCy(store);
+            EXPECT_EQ(store.GameCount, 0);
+            EXPECT_EQ((*statsOf(store, "Ann"))[StatsField::OGCanceled], "0");
+        }
+        EXPECT_TRUE(program->running());
+
+        manager.logout();
+        EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
+        EXPECT_TRUE(program->running());
+        manager.die();
+        EXPECT_EQ(program->exitStatus(), 0);
+        EXPECT_TRUE(manager.waitForClose(Patience));
         const RecordStore& store = reloaded();
         expectCy(store);
-        EXPECT_EQ(store.GameCount, 0);
-        EXPECT_EQ((*statsOf(store, "Ann"))[StatsField::OGCanceled], "0");
+        if (gameOnTheBoard)
+            expectAbandonedGame(store);
+        else
+            EXPECT_EQ(store.GameCount, 0);
     }
-    EXPECT_TRUE(program->running());
-
-    manager.logout();
-    EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
-    EXPECT_TRUE(program->running());
-    manager.die();
-    EXPECT_EQ(program->exitStatus(), 0);
-    const RecordStore& store = reloaded();
-    expectCy(store);
-    expectAbandonedGame(store);
 }
 
 // A logout "Immediately" sends only the end: it is obeyed from every screen, whatever dialog is open.
@@ -133,16 +142,21 @@ TEST_F(DesktopSessionTest, AFailedSaveIsToldAndCancelsTheLogoutAndNothingIsLost)
 }
 
 // Before the records are loaded there is nothing to save; under a run-time error's message the
-// tables are not to be trusted. A checkpoint writes nothing there, and the session's end ends the
-// program as it would have ended: unsaved.
+// tables are not to be trusted; a second copy refused at the start holds no records. A checkpoint
+// writes nothing there, and the session's end ends the program as it would have ended: unsaved.
 TEST_F(DesktopSessionTest, WhereNothingIsToBeSavedACheckpointAndTheEndWriteNothing) {
     struct Case {
         QStringList steps;
         int exitStatus;
     };
-    const Case cases[] = {{{}, 0}, {{"load", "add", "run-time-error"}, 1}};
+    const Case cases[] = {{{}, 0}, {{"load", "add", "run-time-error"}, 1}, {{"second-copy"}, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps.join(' ').toStdString());
+        std::unique_ptr<DrivenProgram> first; // holds the records, off the session
+        if (c.steps.startsWith("second-copy")) {
+            first = std::make_unique<DrivenProgram>(QStringList{"load"});
+            ASSERT_TRUE(first->said("ready"));
+        }
         std::unique_ptr<DrivenProgram> program = start(c.steps);
         manager.checkpoint();
         EXPECT_EQ(manager.waitForSaveYourselfDone(Patience), true);
