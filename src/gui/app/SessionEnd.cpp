@@ -23,9 +23,10 @@ bool RecordsLoaded(const World& world) {
     return !IsBlank(world.CurrentForm);
 }
 
-// The records as they stand are the ones to keep: loaded, and no stop under way.
-bool RecordsToKeep(const World& world) {
-    return RecordsLoaded(world) && !StopUnderWay();
+// A save from outside the saving screen is wanted: the records as they stand are the ones to keep
+// (loaded, no stop under way), and no save is writing them already.
+bool SaveWanted(const World& world) {
+    return RecordsLoaded(world) && !StopUnderWay() && !SaveUnderWay();
 }
 
 template <class Handler> void FromEventLoop(Handler&& handler) {
@@ -36,7 +37,7 @@ template <class Handler> void FromEventLoop(Handler&& handler) {
 // save that follows touches no window, there is nobody to see one.
 void SaveForLostDisplay(Screens& screens) {
     World& world = screens.world();
-    if (!RecordsToKeep(world) || SaveUnderWay())
+    if (!SaveWanted(world))
         return;
     if (frmGameboard* board = screens.find<frmGameboard>()) {
         try {
@@ -66,7 +67,7 @@ void EndSession(Screens& screens) {
 
 void SaveForSession(Screens& screens, QSessionManager& manager) {
     World& world = screens.world();
-    if (!RecordsToKeep(world) || SaveUnderWay())
+    if (!SaveWanted(world))
         return;
     const SaveResult saved = SaveEveryFile(world.store, world.GameProgress);
     if (saved.Written())
@@ -95,7 +96,7 @@ SessionEnd::~SessionEnd() {
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     // The save for a lost display is set once the records are loaded, so that it runs from exit before
     // what the load and the first screens made is torn down.
-    if (!lostDisplaySaves_ && RecordsToKeep(screens_.world())) {
+    if (!lostDisplaySaves_ && SaveWanted(screens_.world())) {
         lostDisplaySaves_ = true;
         SetForeignExitSave([this] { SaveForLostDisplay(screens_); });
     }

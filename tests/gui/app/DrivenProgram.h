@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QProcess>
 #include <csignal>
+#include <functional>
 #include <string>
 #include <vector>
 
