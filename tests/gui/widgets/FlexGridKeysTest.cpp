@@ -100,19 +100,19 @@ TEST_F(FlexGridKeysTest, ThePageKeysMoveFromTheClickedCell) {
 // A table put in has no current cell: taking the focus makes none, a typed letter moves none, Tab leaves
 // the grid; an arrow starts at the first cell below the headings. Qt's search by letter would look down
 // the current cell's column (the first one while there is none) for a text the letters typed begin, and
-// make the cell it finds current, a heading too. Each letter here comes after a longer pause than Qt
-// joins letters into one word within, so each would find a cell.
+// make the cell it finds current, a heading too. Qt joins letters into one word only within its
+// keyboard interval; with the interval at nothing, each letter here would find a cell.
 TEST_F(FlexGridKeysTest, TheFocusAndTypedLettersMakeNoCurrentCell) {
     grid.Fill(3, test::Rows({{"", "Name", "Pts"}, {"1", "Ann", "7"}, {"2", "Bea", "9"}}));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QSignalSpy events(&grid, &FlexGrid::SelectionEvent);
-    const auto type = [&](char letter) {
-        QTest::keyClick(&grid, letter, Qt::NoModifier, QApplication::keyboardInputInterval() + 50);
-    };
+    const auto type = [&](char letter) { QTest::keyClick(&grid, letter, Qt::NoModifier, 2); };
     other.setFocus();
     QTest::keyClick(&other, Qt::Key_Backtab);
     ASSERT_TRUE(grid.hasFocus());
+    const int interval = QApplication::keyboardInputInterval();
+    QApplication::setKeyboardInputInterval(0);
     type('2'); // the heading column's "2"
     EXPECT_EQ(selection(), (std::array<int, 4>{-1, -1, -1, -1}));
     EXPECT_FALSE(grid.currentIndex().isValid());
@@ -127,6 +127,7 @@ TEST_F(FlexGridKeysTest, TheFocusAndTypedLettersMakeNoCurrentCell) {
         EXPECT_EQ(qtCurrent(), (std::array<int, 2>{1, 1}));
         EXPECT_EQ(events.count(), 1);
     }
+    QApplication::setKeyboardInputInterval(interval);
     QTest::keyClick(&grid, Qt::Key_Tab);
     EXPECT_TRUE(other.hasFocus());
     EXPECT_EQ(selection(), (std::array<int, 4>{1, 1, 1, 1}));
