@@ -99,7 +99,7 @@ template <class T> void WhenModal(std::function<void(T&)> act) {
 
 // The driver hears each ending signal too, on a pipe it can wait on in the middle of a save; the
 // program's own handler still takes it.
-constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::array<int, 3> Ending = EndSignals::Ending;
 std::array<int, 2> heard{-1, -1};
 std::array<struct sigaction, 3> programs{};
 

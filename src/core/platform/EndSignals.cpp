@@ -9,8 +9,6 @@
 namespace mk {
 namespace {
 
-constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
-
 // What the handler may touch: both lock-free, so safe from a handler on any thread.
 std::atomic<int> wakeSocket{-1};
 std::atomic<bool> arrived{false};

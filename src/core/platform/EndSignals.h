@@ -14,6 +14,9 @@ namespace mk {
 
 class EndSignals {
   public:
+    // The signals taken over, in the order kept for their earlier actions.
+    static constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
+
     // Takes the three signals over, one copy at a time; `received` runs in the event loop after one or
     // more of them came. A signal ignored when the program started (under nohup, say) stays ignored.
     explicit EndSignals(std::function<void()> received);

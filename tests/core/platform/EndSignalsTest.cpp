@@ -30,7 +30,7 @@ class EndSignalsTest : public ::testing::Test {
             ::sigaction(Ending[i], &started_[i], nullptr);
     }
 
-    static constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
+    static constexpr std::array<int, 3> Ending = EndSignals::Ending;
 
   private:
     std::array<struct sigaction, 3> started_{};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/HostedWorld.h"
+#include "core/platform/EndSignals.h"
 #include "gui/app/SavedFiles.h"
 
 namespace mk::test {
@@ -33,7 +34,7 @@ class DrivenProgram {
         // The program starts with the signals' own actions, as a desktop starts it, even when the tests
         // run under nohup or in a script's background, where SIGHUP or SIGINT are ignored.
         process_.setChildProcessModifier([] {
-            for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            for (const int signal : EndSignals::Ending)
                 ::signal(signal, SIG_DFL);
         });
         process_.setProgram(MK_PROGRAM_DRIVER);
