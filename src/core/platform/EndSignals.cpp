@@ -23,9 +23,17 @@ void Note(int) {
     errno = savedErrno;
 }
 
+// A handler that does nothing, rather than SIGPIPE ignored: the programs the game starts (the mail
+// transport) get the signal's own action back when they start, an ignored one they would keep.
+void Harmless(int) {}
+
 } // namespace
 
 EndSignals::EndSignals(std::function<void()> received) : received_(std::move(received)) {
+    struct sigaction harmless {};
+    harmless.sa_handler = Harmless;
+    sigemptyset(&harmless.sa_mask);
+    ::sigaction(SIGPIPE, &harmless, &previousPipe_);
     // Without the pair the signals keep their own actions: they end the program unsaved, as before.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair_.data()) != 0)
         return;
@@ -47,6 +55,7 @@ EndSignals::EndSignals(std::function<void()> received) : received_(std::move(rec
 }
 
 EndSignals::~EndSignals() {
+    ::sigaction(SIGPIPE, &previousPipe_, nullptr);
     if (!notifier_)
         return;
     for (std::size_t i = 0; i < Ending.size(); ++i)

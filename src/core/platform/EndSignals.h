@@ -3,6 +3,9 @@
 // terminal or the login went away) and SIGINT (Ctrl+C in a terminal). Nothing can be done safely inside
 // a signal handler, so the handler only notes the signal and writes a byte into a socket pair; a
 // QSocketNotifier on the pair's other end calls back from the event loop, where the work is done.
+// SIGPIPE, which a write into a connection whose other end is gone raises (the display's, when the X
+// server ends), is made harmless while they are taken: the write fails, and the library that made it
+// ends the program its own way, which saves.
 
 #include <array>
 #include <csignal>
@@ -20,7 +23,7 @@ class EndSignals {
     // Takes the three signals over, one copy at a time; `received` runs in the event loop after one or
     // more of them came. A signal ignored when the program started (under nohup, say) stays ignored.
     explicit EndSignals(std::function<void()> received);
-    // The signals' earlier actions back.
+    // The signals' earlier actions back, SIGPIPE's too.
     ~EndSignals();
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
@@ -36,6 +39,7 @@ class EndSignals {
     std::array<int, 2> pair_{-1, -1}; // the handler writes to the first, the notifier reads the second
     QSocketNotifier* notifier_ = nullptr;
     std::array<struct sigaction, 3> previous_{};
+    struct sigaction previousPipe_ {};
     std::array<bool, 3> taken_{};
 };
 

@@ -1,7 +1,10 @@
 #include <QCoreApplication>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/platform/EndSignals.h"
 
@@ -14,26 +17,28 @@ void (*ActionOf(int signal))(int) {
     return action.sa_handler;
 }
 
-// The tests start from the three signals' default actions, whatever the binary was started with (under
-// nohup SIGHUP is ignored, as a script's background job SIGINT is), and give the starting ones back.
+// The tests start from the default actions of the three signals and of SIGPIPE, whatever the binary
+// was started with (under nohup SIGHUP is ignored, as a script's background job SIGINT is), and give
+// the starting ones back.
 class EndSignalsTest : public ::testing::Test {
   protected:
     EndSignalsTest() {
         struct sigaction byDefault {};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
-        for (std::size_t i = 0; i < Ending.size(); ++i)
-            ::sigaction(Ending[i], &byDefault, &started_[i]);
+        for (std::size_t i = 0; i < Touched.size(); ++i)
+            ::sigaction(Touched[i], &byDefault, &started_[i]);
     }
     ~EndSignalsTest() override {
-        for (std::size_t i = 0; i < Ending.size(); ++i)
-            ::sigaction(Ending[i], &started_[i], nullptr);
+        for (std::size_t i = 0; i < Touched.size(); ++i)
+            ::sigaction(Touched[i], &started_[i], nullptr);
     }
 
     static constexpr std::array<int, 3> Ending = EndSignals::Ending;
+    static constexpr std::array<int, 4> Touched = {Ending[0], Ending[1], Ending[2], SIGPIPE};
 
   private:
-    std::array<struct sigaction, 3> started_{};
+    std::array<struct sigaction, 4> started_{};
 };
 
 // Each signal is noted at once and reaches the event loop, several of them as one call; the handler
@@ -73,6 +78,23 @@ TEST_F(EndSignalsTest, ASignalIgnoredAtTheStartStaysIgnored) {
         EXPECT_NE(ActionOf(SIGTERM), SIG_DFL);
     }
     EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
+}
+
+// The X server gone, the next write to its connection raises SIGPIPE: it must fail, not end the
+// program before the save that follows the broken connection.
+TEST_F(EndSignalsTest, AWriteIntoABrokenConnectionFailsInsteadOfEndingTheProgram) {
+    {
+        EndSignals endSignals([] {});
+        int pair[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        ::close(pair[1]);
+        errno = 0;
+        EXPECT_EQ(::write(pair[0], "x", 1), -1);
+        EXPECT_EQ(errno, EPIPE);
+        ::close(pair[0]);
+        EXPECT_FALSE(EndSignals::Arrived());
+    }
+    EXPECT_EQ(ActionOf(SIGPIPE), SIG_DFL);
 }
 
 } // namespace
