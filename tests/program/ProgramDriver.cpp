@@ -8,7 +8,8 @@
 // dialogs; timers tick only when the driver fires them. After the last step the driver writes "ready"
 // on its standard output (from inside the dialog the step leaves open, if any) and waits in the event
 // loop. With no step it waits on the start-up screen, before the records are loaded. "second-copy"
-// says "ready" once the start's refusal is up, when another copy holds the records.
+// says "ready" once the start's refusal is up, when another copy holds the records. The dice fall the
+// same way in every run, so that two runs driven alike hold the same games.
 //   load          the start-up screen's wait runs out: the records load and the main menu opens
 //   add           "Create A Player": Cy, his welcome answered; back at the menu
 //   play          "PLAY GAME": a Competition of Cy and Ann played to its end; back at the menu
@@ -37,9 +38,11 @@
 #include <cstdio>
 #include <functional>
 #include <poll.h>
+#include <random>
 #include <string>
 #include <unistd.h>
 
+#include "core/platform/Random.h"
 #include "core/platform/RunTimeError.h"
 #include "gui/app/Startup.h"
 #include "gui/app/frmMain.h"
@@ -96,6 +99,16 @@ template <class T> void WhenModal(std::function<void(T&)> act) {
     });
     poll->start(0);
 }
+
+// The dice of every run alike: the same numbers in the same order, never re-seeded.
+class SameDice : public RandomSource {
+  public:
+    void Randomize() override {}
+    double Rnd() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
+
+  private:
+    std::mt19937 engine_;
+};
 
 // The driver hears each ending signal too, on a pipe it can wait on in the middle of a save; the
 // program's own handler still takes it.
@@ -290,6 +303,8 @@ class Driver {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     mk::FormTimer::SetManual(true);
+    mk::SameDice dice;
+    mk::SetRandomSource(&dice);
     mk::Program program;
     QStringList steps = QApplication::arguments().mid(1);
     if (!steps.isEmpty() && steps.first() == "second-copy") {

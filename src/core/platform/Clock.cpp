@@ -1,17 +1,31 @@
 #include "core/platform/Clock.h"
 
-#include <QDateTime>
+#include <ctime>
 
 namespace mk {
 namespace {
 
+// Read through the C library rather than Qt's dates: a save that runs from exit (a lost display's)
+// still has it, where Qt's calendar may already be torn down.
 class LocalClock : public Clock {
   public:
     std::string Date() override {
-        return QDate::currentDate().toString(QStringLiteral("M/d/yyyy")).toStdString();
+        const std::tm now = Now();
+        return std::to_string(now.tm_mon + 1) + "/" + std::to_string(now.tm_mday) + "/" +
+               std::to_string(now.tm_year + 1900);
     }
     std::string Time() override {
-        return QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).toStdString();
+        const std::tm now = Now();
+        char time[16];
+        return std::string(time, std::strftime(time, sizeof time, "%H:%M:%S", &now));
+    }
+
+  private:
+    static std::tm Now() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
     }
 };
 
@@ -19,10 +33,6 @@ LocalClock localClock;
 Clock* installed = &localClock;
 
 } // namespace
-
-Clock& SystemClock() {
-    return localClock;
-}
 
 Clock* SetClock(Clock* clock) {
     Clock* previous = installed;

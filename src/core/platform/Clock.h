@@ -12,7 +12,6 @@ class Clock {
     virtual std::string Time() = 0; // "hh:mm:ss"
 };
 
-Clock& SystemClock();
 // Installs a clock and returns the one it replaces; nullptr restores the system clock.
 Clock* SetClock(Clock* clock);
 

@@ -2,7 +2,10 @@
 // session manager (XSMP), it is checkpointed, logged out and told to die as desktops do; and its X
 // server is ended under it, as a logout without a session manager ends it.
 
+#include <QDateTime>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 
 #include "gui/app/DrivenProgram.h"
@@ -205,6 +208,65 @@ TEST_F(DesktopSessionTest, ALostDisplaySavesUnlessTheProgramWasEndingUnsaved) {
             EXPECT_EQ(store.GameRecords[1][GameField::Completed], "yes");
         }
     }
+}
+
+// The moments a run began and ended, as the records write a date and a time of day.
+struct RunWindow {
+    QDateTime from = QDateTime::currentDateTime(), to;
+
+    // The date is that of the start or of the end, the time between them (across midnight, no check).
+    void expectWithin(const std::string& date, const std::string& time) const {
+        const auto dateOf = [](const QDateTime& at) { return at.date().toString("M/d/yyyy").toStdString(); };
+        const auto timeOf = [](const QDateTime& at) { return at.time().toString("hh:mm:ss").toStdString(); };
+        EXPECT_TRUE(date == dateOf(from) || date == dateOf(to)) << date;
+        EXPECT_EQ(time.size(), 8u) << time;
+        if (from.date() == to.date()) {
+            EXPECT_LE(timeOf(from), time);
+            EXPECT_LE(time, timeOf(to));
+        }
+    }
+};
+
+// The data files with every time of day in them made alike, for runs of different moments.
+std::vector<std::string> WithoutTimes(std::vector<std::string> files) {
+    static const QRegularExpression time("\\b[0-9]{2}:[0-9]{2}:[0-9]{2}\\b");
+    for (std::string& file : files)
+        file = QString::fromStdString(file).replace(time, "hh:mm:ss").toStdString();
+    return files;
+}
+
+// Whatever exit has torn down when Qt ends the program for a lost display, its save writes what a
+// logout's SIGTERM at the same moment writes: the game on the board recorded as abandoned in every
+// field, its date and times as the clock gave them, the statistics and the other files alike.
+TEST_F(DesktopSessionTest, ALostDisplaySavesWhatSigtermSavesAtTheSameMoment) {
+    std::vector<std::vector<std::string>> saved;
+    for (const bool displayLost : {false, true}) {
+        SCOPED_TRACE(displayLost ? "the display lost" : "SIGTERM");
+        putBackFiles();
+        test::VirtualDisplay own;
+        ASSERT_FALSE(own.name().isEmpty());
+        RunWindow window;
+        DrivenProgram program({"load", "add", "start-game"},
+                              {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + own.name()});
+        ASSERT_TRUE(program.said("ready"));
+        if (displayLost)
+            own.end();
+        else
+            program.send(SIGTERM);
+        EXPECT_EQ(program.exitStatus(), displayLost ? 1 : 0);
+        window.to = QDateTime::currentDateTime();
+        const RecordStore& store = reloaded();
+        expectAbandonedGame(store);
+        for (int i = 1; i <= store.GameCount; ++i) {
+            const GameRecord& game = store.GameRecords[i];
+            window.expectWithin(game[GameField::Date], game[GameField::TimeStart]);
+            window.expectWithin(game[GameField::Date], game[GameField::TimeEnd]);
+            EXPECT_LE(game[GameField::TimeStart], game[GameField::TimeEnd]);
+        }
+        saved.push_back(WithoutTimes(FilesIn(dataFolder())));
+    }
+    for (std::size_t i = 0; i < test::DataFileNames.size(); ++i)
+        EXPECT_EQ(saved[0][i], saved[1][i]) << test::DataFileNames[i];
 }
 
 } // namespace
