@@ -17,9 +17,11 @@ std::optional<std::string>& stopMessage() {
     return message;
 }
 
+// Never destroyed: exit destroys what was built after its handler's registration before it runs the
+// handler, and the slot is first built after that registration.
 std::function<void()>& foreignExitSave() {
-    static std::function<void()> save;
-    return save;
+    static auto* const save = new std::function<void()>();
+    return *save;
 }
 
 // Whatever the save meets, exit goes on: nothing may be thrown out of it.

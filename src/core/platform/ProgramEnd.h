@@ -44,7 +44,8 @@ bool StopUnderWay();
 
 // What to save when a library ends the process through exit() (Qt does when the display's connection
 // breaks): it runs once, from exit, and never after one of the program's own ends above has begun.
-// An empty function takes it back.
+// Exit has by then torn down whatever was first built after the first save was set here: the save may
+// use only what was built before, or what is never torn down. An empty function takes it back.
 void SetForeignExitSave(std::function<void()> save);
 
 } // namespace mk

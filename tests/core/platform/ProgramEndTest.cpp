@@ -1,9 +1,12 @@
+#include <QDateTime>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/platform/Clock.h"
 #include "core/platform/ProgramEnd.h"
 
 namespace mk {
@@ -94,6 +97,26 @@ TEST(ProgramEndTest, AForeignExitSavesAndTheProgramsOwnEndsDoNot) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(InChild(c.body), std::make_pair(c.heard, c.status));
     }
+}
+
+// exit() destroys whatever was built after its handler's registration before it runs the handler. The
+// save must outlive that: the slot that holds it, with a capture too large for std::function's own
+// buffer, and the clock it reads after Qt first formats a date (its calendar is built then). Run in a
+// process of its own, started afresh, so that nothing the other tests built is there before.
+TEST(ProgramEndDeathTest, AForeignExitsSaveOutlivesWhatExitTearsDownBeforeIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string players(64, '+');
+            SetForeignExitSave([players] {
+                std::fprintf(stderr, "saved %s on %s at %s\n", players.c_str(), Today().c_str(),
+                             TimeNow().c_str());
+            });
+            [[maybe_unused]] const QString first = QDateTime::currentDateTime().toString(Qt::ISODate);
+            std::exit(1);
+        },
+        ::testing::ExitedWithCode(1),
+        "saved \\+{64} on [0-9]{1,2}/[0-9]{1,2}/[0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2}\n");
 }
 
 TEST(ProgramEndTest, AStopIsUnderWayOnlyWhileItsMessageIsUp) {
