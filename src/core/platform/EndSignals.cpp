@@ -3,6 +3,7 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -46,18 +47,31 @@ EndSignals::EndSignals(std::function<void()> received) : received_(std::move(rec
     sigemptyset(&action.sa_mask);
     // A save the signal interrupts goes on writing where it was.
     action.sa_flags = SA_RESTART;
+    sigset_t taken;
+    sigemptyset(&taken);
     for (std::size_t i = 0; i < Ending.size(); ++i) {
         ::sigaction(Ending[i], nullptr, &previous_[i]);
         taken_[i] = previous_[i].sa_handler != SIG_IGN;
-        if (taken_[i])
+        if (taken_[i]) {
             ::sigaction(Ending[i], &action, nullptr);
+            sigaddset(&taken, Ending[i]);
+        }
     }
+    // A launcher that blocked them passes the mask on through exec: they would wait, never delivered,
+    // until the program ended by itself.
+    ::pthread_sigmask(SIG_UNBLOCK, &taken, &previousMask_);
 }
 
 EndSignals::~EndSignals() {
     ::sigaction(SIGPIPE, &previousPipe_, nullptr);
     if (!notifier_)
         return;
+    sigset_t blockedBefore;
+    sigemptyset(&blockedBefore);
+    for (std::size_t i = 0; i < Ending.size(); ++i)
+        if (taken_[i] && sigismember(&previousMask_, Ending[i]) == 1)
+            sigaddset(&blockedBefore, Ending[i]);
+    ::pthread_sigmask(SIG_BLOCK, &blockedBefore, nullptr);
     for (std::size_t i = 0; i < Ending.size(); ++i)
         if (taken_[i])
             ::sigaction(Ending[i], &previous_[i], nullptr);

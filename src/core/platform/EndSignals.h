@@ -21,9 +21,10 @@ class EndSignals {
     static constexpr std::array<int, 3> Ending = {SIGTERM, SIGHUP, SIGINT};
 
     // Takes the three signals over, one copy at a time; `received` runs in the event loop after one or
-    // more of them came. A signal ignored when the program started (under nohup, say) stays ignored.
+    // more of them came. A signal ignored when the program started (under nohup, say) stays ignored; one
+    // blocked is let through to this thread.
     explicit EndSignals(std::function<void()> received);
-    // The signals' earlier actions back, SIGPIPE's too.
+    // The signals' earlier actions and blocking back, SIGPIPE's action too.
     ~EndSignals();
     EndSignals(const EndSignals&) = delete;
     EndSignals& operator=(const EndSignals&) = delete;
@@ -39,6 +40,7 @@ class EndSignals {
     std::array<int, 2> pair_{-1, -1}; // the handler writes to the first, the notifier reads the second
     QSocketNotifier* notifier_ = nullptr;
     std::array<struct sigaction, 3> previous_{};
+    sigset_t previousMask_{};
     struct sigaction previousPipe_ {};
     std::array<bool, 3> taken_{};
 };

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,19 +18,31 @@ void (*ActionOf(int signal))(int) {
     return action.sa_handler;
 }
 
-// The tests start from the default actions of the three signals and of SIGPIPE, whatever the binary
-// was started with (under nohup SIGHUP is ignored, as a script's background job SIGINT is), and give
-// the starting ones back.
+bool Blocked(int signal) {
+    sigset_t mask;
+    ::pthread_sigmask(SIG_SETMASK, nullptr, &mask);
+    return sigismember(&mask, signal) == 1;
+}
+
+// The tests start from the default actions of the three signals and of SIGPIPE, none of them blocked,
+// whatever the binary was started with (under nohup SIGHUP is ignored, as a script's background job
+// SIGINT is; a launcher may block them), and give the starting ones back.
 class EndSignalsTest : public ::testing::Test {
   protected:
     EndSignalsTest() {
         struct sigaction byDefault {};
         byDefault.sa_handler = SIG_DFL;
         sigemptyset(&byDefault.sa_mask);
-        for (std::size_t i = 0; i < Touched.size(); ++i)
+        sigset_t touched;
+        sigemptyset(&touched);
+        for (std::size_t i = 0; i < Touched.size(); ++i) {
             ::sigaction(Touched[i], &byDefault, &started_[i]);
+            sigaddset(&touched, Touched[i]);
+        }
+        ::pthread_sigmask(SIG_UNBLOCK, &touched, &startedMask_);
     }
     ~EndSignalsTest() override {
+        ::pthread_sigmask(SIG_SETMASK, &startedMask_, nullptr);
         for (std::size_t i = 0; i < Touched.size(); ++i)
             ::sigaction(Touched[i], &started_[i], nullptr);
     }
@@ -39,6 +52,7 @@ class EndSignalsTest : public ::testing::Test {
 
   private:
     std::array<struct sigaction, 4> started_{};
+    sigset_t startedMask_{};
 };
 
 // Each signal is noted at once and reaches the event loop, several of them as one call; the handler
@@ -78,6 +92,30 @@ TEST_F(EndSignalsTest, ASignalIgnoredAtTheStartStaysIgnored) {
         EXPECT_NE(ActionOf(SIGTERM), SIG_DFL);
     }
     EXPECT_EQ(ActionOf(SIGHUP), SIG_IGN);
+}
+
+// A launcher may start the program with the signals blocked, which exec keeps: they are let through
+// while taken over, and blocked again after.
+TEST_F(EndSignalsTest, ASignalBlockedAtTheStartIsLetThroughWhileTakenOver) {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : Ending)
+        sigaddset(&blocked, signal);
+    ::pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+    int received = 0;
+    {
+        EndSignals endSignals([&] { ++received; });
+        for (const int signal : Ending) {
+            SCOPED_TRACE(signal);
+            EXPECT_FALSE(Blocked(signal));
+            std::raise(signal);
+        }
+        EXPECT_TRUE(EndSignals::Arrived());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(received, 1);
+    }
+    for (const int signal : Ending)
+        EXPECT_TRUE(Blocked(signal)) << signal;
 }
 
 // The X server gone, the next write to its connection raises SIGPIPE: it must fail, not end the

@@ -21,10 +21,15 @@ constexpr int Patience = 120000;
 
 class DrivenProgram {
   public:
+    // How the end signals reach the program at its start: as a desktop starts it, or blocked, as some
+    // launchers and supervisors leave them.
+    enum class EndSignalsAtStart { Delivered, Blocked };
+
     // `environment` is added to the tests' own (the display, the session manager); `folder` is where
     // it is started from, the tests' own when empty.
     explicit DrivenProgram(const QStringList& steps, const QStringList& environment = {},
-                           const QString& folder = {}) {
+                           const QString& folder = {},
+                           EndSignalsAtStart endSignals = EndSignalsAtStart::Delivered) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("SESSION_MANAGER"); // never the session of whoever runs the tests
         for (const QString& entry : environment)
@@ -32,10 +37,17 @@ class DrivenProgram {
         process_.setProcessEnvironment(env);
         process_.setWorkingDirectory(folder);
         // The program starts with the signals' own actions, as a desktop starts it, even when the tests
-        // run under nohup or in a script's background, where SIGHUP or SIGINT are ignored.
-        process_.setChildProcessModifier([] {
-            for (const int signal : EndSignals::Ending)
+        // run under nohup or in a script's background, where SIGHUP or SIGINT are ignored, or were
+        // started with them blocked.
+        process_.setChildProcessModifier([endSignals] {
+            sigset_t ending;
+            sigemptyset(&ending);
+            for (const int signal : EndSignals::Ending) {
                 ::signal(signal, SIG_DFL);
+                sigaddset(&ending, signal);
+            }
+            ::sigprocmask(endSignals == EndSignalsAtStart::Blocked ? SIG_BLOCK : SIG_UNBLOCK, &ending,
+                          nullptr);
         });
         process_.setProgram(MK_PROGRAM_DRIVER);
         process_.setArguments(steps);

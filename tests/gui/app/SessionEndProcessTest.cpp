@@ -15,11 +15,21 @@ using test::FilesIn;
 
 class SessionEndProcessTest : public test::DrivenProgramTest {};
 
+// Also when the program was started with the signals blocked, as some launchers start it.
 TEST_F(SessionEndProcessTest, EachSignalSavesThePlayerAndTheGameOfTheSessionAndEndsTheProgram) {
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    using AtStart = DrivenProgram::EndSignalsAtStart;
+    struct Case {
+        int signal;
+        AtStart atStart;
+    };
+    const Case cases[] = {{SIGTERM, AtStart::Delivered}, {SIGHUP, AtStart::Delivered},
+                          {SIGINT, AtStart::Delivered},  {SIGTERM, AtStart::Blocked},
+                          {SIGHUP, AtStart::Blocked},    {SIGINT, AtStart::Blocked}};
+    for (const auto& [signal, atStart] : cases) {
         SCOPED_TRACE(signal);
+        SCOPED_TRACE(atStart == AtStart::Blocked ? "blocked at the start" : "delivered from the start");
         putBackFiles();
-        DrivenProgram program({"load", "add", "play"});
+        DrivenProgram program({"load", "add", "play"}, {}, {}, atStart);
         ASSERT_TRUE(program.said("ready"));
         program.send(signal);
         EXPECT_EQ(program.exitStatus(), 0);
