@@ -209,6 +209,7 @@ bool SessionManager::accept(int ms) {
         if (!(fds[i].revents & POLLIN))
             continue;
         IceAcceptStatus status;
+        const PipeSignalHeld held; // the accept writes ICE's greeting to a client that may be gone
         IceConn ice = IceAcceptConnection(listeners_[i], &status);
         if (ice && status == IceAcceptSuccess)
             ice_ = ice;

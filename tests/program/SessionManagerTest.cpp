@@ -16,6 +16,8 @@
 #include <poll.h>
 #include <sstream>
 #include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -308,6 +310,24 @@ TEST_F(SessionManagerClientTest, AClientThatVanishesOnlyEndsItsConnection) {
         manager_.logout();
         EXPECT_EQ(manager_.waitForSaveYourselfDone(100), std::nullopt);
     }
+    connect();
+    manager_.checkpoint();
+    EXPECT_EQ(manager_.waitForSaveYourselfDone(kWaitMs), true);
+}
+
+// A client that connects and leaves before it is accepted: the manager's greeting goes nowhere, and
+// the write must not end the test process.
+TEST_F(SessionManagerClientTest, AClientGoneBeforeTheAcceptIsDroppedAndTheNextOneTaken) {
+    const int gone = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(gone, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = SocketOf(manager_.address()).string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::connect(gone, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    close(gone);
+    EXPECT_FALSE(manager_.waitForClient(kWaitMs));
     connect();
     manager_.checkpoint();
     EXPECT_EQ(manager_.waitForSaveYourselfDone(kWaitMs), true);
