@@ -6,22 +6,9 @@
 #include "core/records/DataFiles.h"
 
 namespace mk {
-namespace {
-
-bool saving = false;
-
-struct Saving {
-    Saving() { saving = true; }
-    ~Saving() { saving = false; }
-    Saving(const Saving&) = delete;
-    Saving& operator=(const Saving&) = delete;
-};
-
-} // namespace
 
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step,
                          const Caption& progress) {
-    const Saving under;
     SaveSet set;
     const std::pair<const char*, std::function<SaveResult()>> files[] = {
         {"Saving Player List Records", [&] { return SavePlayerList(store, set); }},
@@ -38,10 +25,6 @@ SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, con
             return saved;
     }
     return set.Commit();
-}
-
-bool SaveUnderWay() {
-    return saving;
 }
 
 } // namespace mk

@@ -18,8 +18,4 @@ namespace mk {
 SaveResult SaveEveryFile(RecordStore& store, GameFileProgress& gameProgress, const Caption& step = {},
                          const Caption& progress = {});
 
-// Whether SaveEveryFile is running: a request to save that comes from the event loop in the middle of
-// a save (a caption shown, a session manager asking) has it already.
-bool SaveUnderWay();
-
 } // namespace mk

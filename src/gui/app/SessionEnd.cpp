@@ -24,9 +24,10 @@ bool RecordsLoaded(const World& world) {
 }
 
 // A save from outside the saving screen is wanted: the records as they stand are the ones to keep
-// (loaded, no stop under way), and no save is writing them already.
+// (loaded, no stop under way). No save is ever running when one is asked for: a save runs no event
+// loop, and the requests come from there.
 bool SaveWanted(const World& world) {
-    return RecordsLoaded(world) && !StopUnderWay() && !SaveUnderWay();
+    return RecordsLoaded(world) && !StopUnderWay();
 }
 
 template <class Handler> void FromEventLoop(Handler&& handler) {
@@ -95,14 +96,17 @@ SessionEnd::~SessionEnd() {
 
 bool SessionEnd::eventFilter(QObject* watched, QEvent* event) {
     // The save for a lost display is set once the records are loaded, so that it runs from exit before
-    // what the load and the first screens made is torn down.
+    // what the load and the first screens made is torn down; what is first built later is gone by then.
+    // The save needs nothing of that: the files are written with what reading them built, and the
+    // clock reads the C library.
     if (!lostDisplaySaves_ && SaveWanted(screens_.world())) {
         lostDisplaySaves_ = true;
         SetForeignExitSave([this] { SaveForLostDisplay(screens_); });
     }
-    // The program never quits through Qt: the saving screen and the stops end it. A quit the
-    // application receives is the session manager's last word in a logout (or the platform's own
-    // request to end), which an open game or dialog must not refuse.
+    // The program never quits through Qt: the saving screen and the stops end it, and nothing calls
+    // the application's quit() or exit(). A quit the application receives is the session manager's
+    // last word in a logout, which an open game or dialog must not refuse. Qt 6.4 delivers a call to
+    // quit() as the same event, so such a call would now end the program through the session's end.
     if (watched == qGuiApp && event->type() == QEvent::Quit) {
         FromEventLoop([this] { EndSession(screens_); });
         return true;

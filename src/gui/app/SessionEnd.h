@@ -28,9 +28,9 @@ void EndSession(Screens& screens);
 
 // The session manager's request to save: every record file written as "Save and Continue" writes
 // them, nothing else changes. Nothing is written before the records are loaded or while a stop's
-// message is up, and a save already running is this one too. A failed save is reported to the session
-// manager; it is told as the menu's save tells it, and the logout is cancelled, when the session
-// manager lets the program speak, else the failure goes to the standard error stream.
+// message is up. A failed save is reported to the session manager; it is told as the menu's save tells
+// it, and the logout is cancelled, when the session manager lets the program speak, else the failure
+// goes to the standard error stream.
 void SaveForSession(Screens& screens, QSessionManager& manager);
 
 // Leads the session manager's requests, the end of the session and a lost display to the above.
