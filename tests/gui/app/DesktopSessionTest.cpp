@@ -2,12 +2,12 @@
 // session manager (XSMP), it is checkpointed, logged out and told to die as desktops do; and its X
 // server is ended under it, as a logout without a session manager ends it.
 
-#include <QDateTime>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
 
+#include "common/ClockWindow.h"
 #include "gui/app/DrivenProgram.h"
 #include "gui/app/VirtualDisplay.h"
 #include "program/SessionManager.h"
@@ -210,23 +210,6 @@ TEST_F(DesktopSessionTest, ALostDisplaySavesUnlessTheProgramWasEndingUnsaved) {
     }
 }
 
-// The moments a run began and ended, as the records write a date and a time of day.
-struct RunWindow {
-    QDateTime from = QDateTime::currentDateTime(), to;
-
-    // The date is that of the start or of the end, the time between them (across midnight, no check).
-    void expectWithin(const std::string& date, const std::string& time) const {
-        const auto dateOf = [](const QDateTime& at) { return at.date().toString("M/d/yyyy").toStdString(); };
-        const auto timeOf = [](const QDateTime& at) { return at.time().toString("hh:mm:ss").toStdString(); };
-        EXPECT_TRUE(date == dateOf(from) || date == dateOf(to)) << date;
-        EXPECT_EQ(time.size(), 8u) << time;
-        if (from.date() == to.date()) {
-            EXPECT_LE(timeOf(from), time);
-            EXPECT_LE(time, timeOf(to));
-        }
-    }
-};
-
 // The data files with every time of day in them made alike, for runs of different moments.
 std::vector<std::string> WithoutTimes(std::vector<std::string> files) {
     static const QRegularExpression time("\\b[0-9]{2}:[0-9]{2}:[0-9]{2}\\b");
@@ -245,7 +228,7 @@ TEST_F(DesktopSessionTest, ALostDisplaySavesWhatSigtermSavesAtTheSameMoment) {
         putBackFiles();
         test::VirtualDisplay own;
         ASSERT_FALSE(own.name().isEmpty());
-        RunWindow window;
+        test::ClockWindow window;
         DrivenProgram program({"load", "add", "start-game"},
                               {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + own.name()});
         ASSERT_TRUE(program.said("ready"));
@@ -254,7 +237,7 @@ TEST_F(DesktopSessionTest, ALostDisplaySavesWhatSigtermSavesAtTheSameMoment) {
         else
             program.send(SIGTERM);
         EXPECT_EQ(program.exitStatus(), displayLost ? 1 : 0);
-        window.to = QDateTime::currentDateTime();
+        window.close();
         const RecordStore& store = reloaded();
         expectAbandonedGame(store);
         for (int i = 1; i <= store.GameCount; ++i) {
