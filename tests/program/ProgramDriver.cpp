@@ -12,6 +12,7 @@
 // same way in every run, so that two runs driven alike hold the same games.
 //   load          the start-up screen's wait runs out: the records load and the main menu opens
 //   add           "Create A Player": Cy, his welcome answered; back at the menu
+//   welcome-box   "Create A Player": Cy, his welcome (or the administrator's box) left open
 //   play          "PLAY GAME": a Competition of Cy and Ann played to its end; back at the menu
 //   start-game    "PLAY GAME": a Competition of Ann and Bob, three turns into it, left on the board
 //   file-dialog   the exchange screen, its file dialog for "Read from Specific Location" left open
@@ -182,7 +183,9 @@ class Driver {
             Child<FormTimer>(&Screen<frmSplash>(screens_), "Timer1").tick();
             reached();
         } else if (step == "add") {
-            AddCy(reached);
+            AddCy(Welcome::Answered, reached);
+        } else if (step == "welcome-box") {
+            AddCy(Welcome::LeftOpen, reached);
         } else if (step == "play") {
             PlayGame("Cy", "cy-pw", "Ann", "ann-pw", 12);
             reached();
@@ -236,12 +239,23 @@ class Driver {
         Child<FormTimer>(&menu, "tmrInternetDelay").tick();
     }
 
-    void AddCy(const std::function<void()>& reached) {
-        WhenModal<frmAdd>([](frmAdd& add) {
+    enum class Welcome { Answered, LeftOpen };
+
+    // Cy, with "CyPC" for the computer where it has no name yet; a welcome left open is the state
+    // reached, and the program ends inside it.
+    void AddCy(Welcome welcome, const std::function<void()>& reached) {
+        WhenModal<frmAdd>([welcome, reached](frmAdd& add) {
             QTest::keyClicks(&Child<QLineEdit>(&add, "txtPlayer"), "Cy");
+            if (auto& computer = Child<QLineEdit>(&add, "txtComputer"); computer.isEnabled())
+                QTest::keyClicks(&computer, "CyPC");
             QTest::keyClicks(&Child<QLineEdit>(&add, "txtPassword_1"), "cy-pw");
             QTest::keyClicks(&Child<QLineEdit>(&add, "txtPassword_2"), "cy-pw");
-            WhenModal<QMessageBox>([](QMessageBox& welcome) { welcome.button(QMessageBox::Ok)->click(); });
+            WhenModal<QMessageBox>([welcome, reached](QMessageBox& box) {
+                if (welcome == Welcome::LeftOpen)
+                    reached();
+                else
+                    box.button(QMessageBox::Ok)->click();
+            });
             Child<QPushButton>(&add, "cmdOK").click();
         });
         Choose(4);

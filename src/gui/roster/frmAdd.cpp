@@ -95,8 +95,12 @@ void frmAdd::cmdOK_Click() {
     }
     if (RefusedName() || RefusedComputer() || RefusedPassword())
         return;
-    Welcome();
+    // He is in the roster before the box tells him so: a session that ends while it is up saves him.
+    const bool administrator = NextPlayerIsAdministrator(world_.store);
+    if (administrator)
+        MakeAdministrator(world_.store, Typed(txtPlayer), Typed(txtPassword[1]), Typed(txtComputer));
     AddPlayer(world_.store, Typed(txtPlayer), Typed(txtPassword[1]));
+    Welcome(administrator);
     screens_.RefreshMainMenu();
     world_.CurrentForm = ScreenKey::Main;
     Unload();
@@ -132,20 +136,18 @@ bool frmAdd::RefusedPassword() {
     return !AcceptedNewPassword(world_.store, txtPassword[1], txtPassword[2]);
 }
 
-void frmAdd::Welcome() {
-    RecordStore& store = world_.store;
-    if (NextPlayerIsAdministrator(store)) {
+void frmAdd::Welcome(bool administrator) {
+    if (administrator) {
         MsgBox("You will be designated as the administrator/owner of this application." + NewLines(1) +
                    "Therefore you can delete any player you want and delete any file you want!",
                "Administrator", MsgIcon::Information);
-        MakeAdministrator(store, Typed(txtPlayer), Typed(txtPassword[1]), Typed(txtComputer));
     } else {
         MsgBox("You have been added to the roster. It is important to remember your password. " +
                    NewLines(1) +
                    "The password is used therefore no other player can play under your name, unless you give "
                    "them your password!" +
                    NewLines(1) + "In addition no other player can delete you besides yourself and " +
-                   store.Vitals[VitalsField::AdminName] + ".",
+                   world_.store.Vitals[VitalsField::AdminName] + ".",
                "New Player Added, GO PLAY!", MsgIcon::Information);
     }
 }

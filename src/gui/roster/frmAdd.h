@@ -31,7 +31,7 @@ class frmAdd : public Form {
     bool RefusedName();
     bool RefusedComputer();
     bool RefusedPassword();
-    void Welcome();
+    void Welcome(bool administrator);
 
     World& world_;
     Screens& screens_;

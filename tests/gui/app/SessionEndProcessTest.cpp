@@ -73,6 +73,44 @@ TEST_F(SessionEndProcessTest, AnOpenFileDialogOrMessageBoxDoesNotHoldTheSaveBack
     }
 }
 
+// The welcome tells a new player he has been added: a session ending under it keeps him, and the first
+// player of an empty folder as its administrator, with the computer's name he gave.
+TEST_F(SessionEndProcessTest, UnderANewPlayersWelcomeTheSessionsEndKeepsHim) {
+    struct Case {
+        const char* box;
+        bool emptyFolder;
+        int signal;
+        int cy; // his place in the roster
+        const char* admin;
+        const char* adminPass;
+        const char* computer;
+    };
+    const Case cases[] = {{"welcome", false, SIGTERM, 3, "Ann", "ann-pw", "Den PC"},
+                          {"administrator's box", true, SIGHUP, 1, "Cy", "cy-pw", "CyPC"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        putBackFiles();
+        if (c.emptyFolder) {
+            for (const std::string& name : test::DataFileNames)
+                ASSERT_TRUE(QFile::remove(QString::fromStdString(dataFolder() + name)));
+        }
+        DrivenProgram program({"load", "welcome-box"});
+        ASSERT_TRUE(program.said("ready"));
+        program.send(c.signal);
+        EXPECT_EQ(program.exitStatus(), 0);
+        const RecordStore& store = reloaded();
+        ASSERT_EQ(store.PlayerCount, c.cy);
+        const PlayerRecord& cy = store.PlayerList[c.cy];
+        EXPECT_EQ(cy[PlayerField::Name], "Cy");
+        EXPECT_EQ(cy[PlayerField::Status], "ACTIVE");
+        EXPECT_EQ(cy[PlayerField::Password], "cy-pw");
+        EXPECT_EQ(cy[PlayerField::HostName], c.computer);
+        EXPECT_EQ(store.Vitals[VitalsField::AdminName], c.admin);
+        EXPECT_EQ(store.Vitals[VitalsField::AdminPass], c.adminPass);
+        EXPECT_EQ(store.Vitals[VitalsField::HostName], c.computer);
+    }
+}
+
 // A signal in the middle of a save, with some files written to their temporary files: the save goes
 // on to its end and the program then ends, every file whole and new. The quick save would have gone
 // back to the menu; the exit's save, begun by a first signal, is not cut short by a second.

@@ -155,6 +155,51 @@ TEST_F(AddPlayerTest, ARosterWithoutAdministratorMakesTheNextPlayerItsAdministra
     EXPECT_EQ(player(3)[PlayerField::HostName], "Attic");
 }
 
+// The box only tells what has been done: while it is up the player is already in the roster and, for
+// the first, the installation has its administrator and its computer's name, so that a session ending
+// under the box saves them.
+TEST_F(AddPlayerTest, WhileTheWelcomeIsUpEverythingItAnnouncesIsDone) {
+    struct Case {
+        const char* title;
+        bool administered; // Ann administers a named computer
+        int number;        // the new player's place in the roster
+        const char* admin;
+        const char* adminPass;
+    };
+    const Case cases[] = {{"Administrator", false, 1, "Zed", "zzzz"},
+                          {"New Player Added, GO PLAY!", true, 2, "Ann", "annpass"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.administered) {
+            addPlayer("Ann", "annpass");
+            makeAdministrator("Ann", "annpass");
+            store().Vitals[VitalsField::HostName] = "Den-PC";
+        }
+        open<frmAdd>();
+        fill("Zed", "Den-PC", "zzzz", "zzzz");
+        Messages().clear();
+        std::vector<std::string> roster, vitals;
+        Messages().onNextShow = [&] {
+            roster = {std::to_string(store().PlayerCount)};
+            if (store().PlayerCount == c.number) {
+                const PlayerRecord& zed = player(c.number);
+                roster.insert(roster.end(), {zed[PlayerField::Name], zed[PlayerField::Status],
+                                             zed[PlayerField::Password], zed[PlayerField::HostName]});
+            }
+            vitals = {store().Vitals[VitalsField::AdminName], store().Vitals[VitalsField::AdminPass],
+                      store().Vitals[VitalsField::HostName]};
+        };
+        click("cmdOK");
+        ASSERT_EQ(Messages().shown.size(), 1u);
+        EXPECT_EQ(Messages().last().title, c.title);
+        EXPECT_EQ(roster,
+                  std::vector<std::string>({std::to_string(c.number), "Zed", "ACTIVE", "zzzz", "Den-PC"}));
+        EXPECT_EQ(vitals, std::vector<std::string>({c.admin, c.adminPass, "Den-PC"}));
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(AddPlayerTest, LaterPlayersTakeTheInstallationsNameNotTheTypedOne) {
     addPlayer("Ann", "annpass");
     makeAdministrator("Ann", "annpass"); // an installation whose computer was never named
